@@ -1,0 +1,63 @@
+// Run-time description of a component type: its full name, how to make one, and how to visit and copy its
+// declared fields. Built once per type the first time the type is used, and registered by name so data
+// files can name component types.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+
+namespace gw {
+
+class Component;
+
+// Full C++ name of a type, namespaces included ("Managers::EventManager").
+std::string DemangledTypeName(const std::type_info& type);
+
+struct ComponentType {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<void(Component&, FieldVisitor&)> visitFields;
+  std::function<void(Component&, const Component&)> copyFields;
+  std::vector<NamedMethod> methods;
+
+  const NamedMethod* FindMethod(std::string_view methodName) const;
+
+  template <typename T>
+  static const ComponentType& Of();
+
+  // A registered type by its full name, or null.
+  static const ComponentType* Find(std::string_view name);
+
+ private:
+  static const ComponentType& Register(ComponentType type);
+};
+
+template <typename T>
+const ComponentType& ComponentType::Of() {
+  static const ComponentType& type = Register(ComponentType{
+      DemangledTypeName(typeid(T)),
+      []() -> std::unique_ptr<Component> {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+          return std::make_unique<T>();
+        } else {
+          return nullptr;
+        }
+      },
+      [](Component& c, FieldVisitor& v) { FieldList<T>::VisitAll(static_cast<T&>(c), v); },
+      [](Component& dst, const Component& src) {
+        FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
+      },
+      [] {
+        MethodList<T> list;
+        if constexpr (HasMethods<T>) T::Methods(list);
+        return list.methods();
+      }()});
+  return type;
+}
+
+}  // namespace gw

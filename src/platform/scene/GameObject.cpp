@@ -1,0 +1,95 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/World.h"
+
+namespace gw {
+
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  const size_t slash = nameOrPath.find('/');
+  const std::string_view rootName = nameOrPath.substr(0, slash);
+  GameObject* found = nullptr;
+  World::Current().ForEachObject([&](GameObject& go) {
+    if (found || !go.activeInHierarchy()) return;
+    if (slash == std::string_view::npos) {
+      if (go.name() == nameOrPath) found = &go;
+      return;
+    }
+    if (go.transform().parent() || go.name() != rootName) return;
+    Transform* t = go.transform().Find(nameOrPath.substr(slash + 1));
+    if (t && t->gameObject().activeInHierarchy()) found = &t->gameObject();
+  });
+  return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  GameObject* found = nullptr;
+  World::Current().ForEachObject([&](GameObject& go) {
+    if (!found && go.activeInHierarchy() && go.CompareTag(tag)) found = &go;
+  });
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> result;
+  World::Current().ForEachObject([&](GameObject& go) {
+    if (go.activeInHierarchy() && go.CompareTag(tag)) result.push_back(&go);
+  });
+  return result;
+}
+
+Component* GameObject::AddComponent(const ComponentType& type) {
+  std::unique_ptr<Component> component = type.create ? type.create() : nullptr;
+  if (!component) return nullptr;
+  return &Attach(std::move(component), type);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
+  component->gameObject_ = this;
+  component->type_ = &type;
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  World::Current().OnComponentAttached(attached);
+  return attached;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  const Transform* parent = transform_->parent();
+  const bool nowActive = value && (!parent || parent->gameObject().activeInHierarchy_);
+  if (nowActive != activeInHierarchy_) PropagateActivation(nowActive);
+}
+
+void GameObject::PropagateActivation(bool active) {
+  activeInHierarchy_ = active;
+  // Callbacks may add or destroy components and children; walk what is there now, by handle.
+  std::vector<Ref<Component>> components;
+  components.reserve(components_.size());
+  for (const auto& c : components_) components.emplace_back(c.get());
+  for (const auto& c : components) {
+    if (Component* component = c.get(); component && activeInHierarchy_ == active) {
+      component->OnHierarchyActivation(active);
+    }
+  }
+  std::vector<Ref<GameObject>> children;
+  children.reserve(transform_->children().size());
+  for (Transform* child : transform_->children()) children.emplace_back(&child->gameObject());
+  for (const auto& c : children) {
+    GameObject* child = c.get();
+    if (!child || !child->activeSelf_ || child->transform_->parent() != transform_) continue;
+    if (child->activeInHierarchy_ != activeInHierarchy_) child->PropagateActivation(activeInHierarchy_);
+  }
+}
+
+void GameObject::SetSceneRecursive(Scene& scene) {
+  scene_ = &scene;
+  for (Transform* child : transform_->children()) child->gameObject().SetSceneRecursive(scene);
+}
+
+}  // namespace gw

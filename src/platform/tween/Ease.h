@@ -1,0 +1,50 @@
+// The easing functions of the tween service: named shapes that map a tween's linear progress (0 at its
+// start, 1 at its end) to the eased progress its value follows. These are the classic Penner curves; Back
+// overshoots by 1.70158 and Elastic uses amplitude 1 with period 0.3 (0.45 for InOut). Every ease maps 0 to 0
+// and 1 to 1 exactly, so tweens land on their end values.
+#pragma once
+
+namespace gw {
+
+enum class Ease {
+  Unset,  // the service default, OutQuad
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Custom,  // follows an AnimationCurve; evaluated as Linear when no curve is given
+};
+
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
+// Eased progress for linear progress t; t outside [0, 1] is clamped.
+float EaseEvaluate(Ease ease, float t);
+
+}  // namespace gw

@@ -1,0 +1,141 @@
+#include "SceneTestSupport.h"
+
+namespace gw::testing {
+namespace {
+
+class LifecycleTest : public SceneTest {};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
+  auto& go = GameObject::Create("car");
+  AddRecorder(go, "a");
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+  engine.Tick(kFrame);
+  engine.Tick(kFrame);
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate",
+                              "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
+  auto& go = GameObject::Create("light");
+  go.SetActive(false);
+  AddRecorder(go, "a");
+  engine.Tick(kFrame);
+  EXPECT_TRUE(journal.empty());
+
+  go.SetActive(true);
+  go.SetActive(false);
+  go.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}));
+  engine.Tick(kFrame);
+  EXPECT_EQ(Only("Start").size(), 1u);
+}
+
+TEST_F(LifecycleTest, DeactivationCascadesButKeepsChildOwnFlag) {
+  auto& parent = GameObject::Create("parent");
+  auto& child = GameObject::Create("child");
+  auto& grandchild = GameObject::Create("grandchild");
+  child.transform().SetParent(&parent.transform());
+  grandchild.transform().SetParent(&child.transform());
+  AddRecorder(parent, "p");
+  AddRecorder(child, "c");
+  AddRecorder(grandchild, "g");
+  journal.clear();
+
+  parent.SetActive(false);
+  EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "g.OnDisable"}));
+  EXPECT_FALSE(grandchild.activeInHierarchy());
+  EXPECT_TRUE(grandchild.activeSelf());
+
+  journal.clear();
+  child.SetActive(false);  // while the parent is off: nothing changes for behaviours
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"p.OnEnable"}));
+  EXPECT_FALSE(grandchild.activeInHierarchy());
+
+  journal.clear();
+  child.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"c.OnEnable", "g.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesAndStartsOnceWhenEnabled) {
+  auto& go = GameObject::Create("car");
+  auto& r = AddRecorder(go, "a");
+  r.SetEnabled(false);
+  engine.Tick(kFrame);
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  EXPECT_FALSE(r.isActiveAndEnabled());
+
+  journal.clear();
+  r.SetEnabled(true);
+  engine.Tick(kFrame);
+  r.SetEnabled(false);
+  r.SetEnabled(true);
+  engine.Tick(kFrame);
+  EXPECT_EQ(Only("Start"), (Journal{"a.Start"}));
+  EXPECT_EQ(Only("OnEnable").size(), 2u);
+  EXPECT_EQ(Only("Update").size(), 2u);
+}
+
+TEST_F(LifecycleTest, BehaviourAddedToDisabledComponentStillAwakes) {
+  auto& go = GameObject::Create("car");
+  go.SetActive(false);
+  auto& r = AddRecorder(go, "a");
+  r.SetEnabled(false);
+  go.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"a.Awake"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderThenSceneOrder) {
+  auto& first = GameObject::Create("first");
+  auto& second = GameObject::Create("second");
+  auto& third = GameObject::Create("third");
+  AddRecorder(first, "late").order = 10;
+  AddRecorder(second, "early").order = -5;
+  AddRecorder(third, "plain");
+  journal.clear();
+  engine.Tick(kFrame);
+  EXPECT_EQ(Only("Update"), (Journal{"early.Update", "plain.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
+  struct Spawner : Behaviour {
+    bool spawned = false;
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      Recorder::nextLabel = "spawned";
+      GameObject::Create("child").AddComponent<Recorder>();
+    }
+  };
+  GameObject::Create("spawner").AddComponent<Spawner>();
+  engine.Tick(kFrame);
+  EXPECT_EQ(journal, (Journal{"spawned.Awake", "spawned.OnEnable"}));
+  engine.Tick(kFrame);
+  EXPECT_EQ(journal[2], "spawned.Start");
+  EXPECT_EQ(journal[3], "spawned.Update");
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
+  struct Faulty : Behaviour {
+    void Update() override { throw std::out_of_range("Cannot select a random item from an empty list"); }
+  };
+  LogCapture log;
+  GameObject::Create("faulty").AddComponent<Faulty>();
+  AddRecorder(GameObject::Create("healthy"), "h");
+  engine.Tick(kFrame);
+  EXPECT_TRUE(log.Contains("Cannot select a random item from an empty list", LogType::Error));
+  EXPECT_EQ(Only("Update"), (Journal{"h.Update"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowTheClock) {
+  auto& go = GameObject::Create("car");
+  AddRecorder(go, "a");
+  engine.RunSeconds(1.f, kFrame);
+  EXPECT_EQ(Only("FixedUpdate").size(), 50u);
+  EXPECT_EQ(Only(".Update").size(), 60u);
+  EXPECT_EQ(Time::frameCount(), 60);
+  EXPECT_NEAR(Time::time(), 1.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gw::testing

@@ -1,0 +1,75 @@
+#include "SceneTestSupport.h"
+
+namespace gw::testing {
+namespace {
+
+class SceneLoadTest : public SceneTest {
+ protected:
+  SceneLoadTest() {
+    engine.world().SetBuildList({
+        {"Boot", [this](Scene&) { AddRecorder(GameObject::Create("boot"), "boot"); }},
+        {"Loading", [this](Scene&) {
+           auto& bar = GameObject::Create("bar");
+           AddRecorder(bar, "bar");
+           AddRecorder(GameObject::Create("menu"), "menu");
+         }},
+        {"PlayScene", nullptr},
+    });
+  }
+  World& world() { return engine.world(); }
+};
+
+TEST_F(SceneLoadTest, LoadReplacesScenesAtEndOfFrame) {
+  auto& old = GameObject::Create("old");
+  AddRecorder(old, "old");
+  Ref<GameObject> handle(old);
+  journal.clear();
+
+  world().LoadScene("Loading");
+  EXPECT_EQ(world().activeScene().name(), "Untitled");
+  engine.Tick(kFrame);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(world().activeScene().name(), "Loading");
+  EXPECT_EQ(world().activeScene().buildIndex(), 1);
+  EXPECT_EQ(world().activeScene().rootCount(), 2);
+  // The old scene is torn down first; the new one wakes only once it is complete.
+  EXPECT_EQ(journal, (Journal{"old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy", "bar.Awake",
+                              "bar.OnEnable", "menu.Awake", "menu.OnEnable"}));
+}
+
+TEST_F(SceneLoadTest, ObjectsMarkedToSurviveMoveToTheirOwnScene) {
+  auto& keeper = GameObject::Create("keeper");
+  auto& child = GameObject::Create("child");
+  child.transform().SetParent(&keeper.transform());
+  DontDestroyOnLoad(child);  // a child keeps its whole root alive
+  world().LoadScene(2);
+  engine.Tick(kFrame);
+  ASSERT_NE(GameObject::Find("keeper/child"), nullptr);
+  EXPECT_EQ(keeper.scene().name(), "DontDestroyOnLoad");
+  EXPECT_EQ(child.scene().name(), "DontDestroyOnLoad");
+  EXPECT_EQ(world().activeScene().name(), "PlayScene");
+  EXPECT_EQ(world().activeScene().rootCount(), 0);
+}
+
+TEST_F(SceneLoadTest, UnknownSceneIsAnErrorAndNothingChanges) {
+  LogCapture log;
+  GameObject::Create("stays");
+  world().LoadScene("Nowhere");
+  world().LoadScene(7);
+  engine.Tick(kFrame);
+  EXPECT_EQ(log.Count("couldn't be loaded because it has not been added to the build settings"), 2);
+  EXPECT_NE(GameObject::Find("stays"), nullptr);
+}
+
+TEST_F(SceneLoadTest, ListenersHearEveryLoad) {
+  std::vector<std::string> loaded;
+  world().AddSceneLoadedListener([&](Scene& s) { loaded.push_back(s.name()); });
+  world().LoadScene(0);
+  engine.Tick(kFrame);
+  world().LoadScene("PlayScene");
+  engine.Tick(kFrame);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Boot", "PlayScene"}));
+}
+
+}  // namespace
+}  // namespace gw::testing
