@@ -71,7 +71,7 @@ TEST_F(DelayedCallTest, RoutineWaitsFramesSecondsAndChildren) {
   EXPECT_EQ(blinker.steps.back(), "frame 2");
   engine.RunSeconds(0.45f, 0.05f);
   EXPECT_EQ(blinker.steps.back(), "frame 2");
-  engine.RunSeconds(0.1f, 0.05f);
+  engine.Tick(0.06f);
   EXPECT_EQ(blinker.steps.back(), "child") << "the child runs at once";
   engine.Tick(kFrame);
   EXPECT_EQ(blinker.steps, (std::vector<std::string>{"begin", "frame 2", "half second", "child", "child done",

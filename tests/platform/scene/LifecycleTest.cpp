@@ -73,7 +73,7 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesAndStartsOnceWhenEnabled) {
   engine.Tick(kFrame);
   EXPECT_EQ(Only("Start"), (Journal{"a.Start"}));
   EXPECT_EQ(Only("OnEnable").size(), 2u);
-  EXPECT_EQ(Only("Update").size(), 2u);
+  EXPECT_EQ(Only(".Update").size(), 2u);
 }
 
 TEST_F(LifecycleTest, BehaviourAddedToDisabledComponentStillAwakes) {
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, ExecutionOrderThenSceneOrder) {
   AddRecorder(third, "plain");
   journal.clear();
   engine.Tick(kFrame);
-  EXPECT_EQ(Only("Update"), (Journal{"early.Update", "plain.Update", "late.Update"}));
+  EXPECT_EQ(Only(".Update"), (Journal{"early.Update", "plain.Update", "late.Update"}));
 }
 
 TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(journal, (Journal{"spawned.Awake", "spawned.OnEnable"}));
   engine.Tick(kFrame);
   EXPECT_EQ(journal[2], "spawned.Start");
-  EXPECT_EQ(journal[3], "spawned.Update");
+  EXPECT_EQ(Only(".Update"), (Journal{"spawned.Update"}));
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
   AddRecorder(GameObject::Create("healthy"), "h");
   engine.Tick(kFrame);
   EXPECT_TRUE(log.Contains("Cannot select a random item from an empty list", LogType::Error));
-  EXPECT_EQ(Only("Update"), (Journal{"h.Update"}));
+  EXPECT_EQ(Only(".Update"), (Journal{"h.Update"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheClock) {

@@ -33,7 +33,7 @@ TEST_F(SceneLoadTest, LoadReplacesScenesAtEndOfFrame) {
   EXPECT_EQ(world().activeScene().buildIndex(), 1);
   EXPECT_EQ(world().activeScene().rootCount(), 2);
   // The old scene is torn down first; the new one wakes only once it is complete.
-  EXPECT_EQ(journal, (Journal{"old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy", "bar.Awake",
+  EXPECT_EQ(journal, (Journal{"old.Start", "old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy", "bar.Awake",
                               "bar.OnEnable", "menu.Awake", "menu.OnEnable"}));
 }
 

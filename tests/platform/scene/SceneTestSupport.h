@@ -9,6 +9,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/log/Debug.h"
+#include "platform/time/Time.h"
 
 namespace gw::testing {
 
