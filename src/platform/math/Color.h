@@ -49,9 +49,10 @@ struct Color {
   }
   // h, s and v in [0, 1].
   static void RGBToHSV(Color rgb, float& h, float& s, float& v);
-  // Opaque colour; hue wraps, s and v are clamped to [0, 1].
+  // Opaque colour; hue wraps around, v above 1 gives an HDR colour.
   static Color HSVToRGB(float h, float s, float v);
-  // Accepts "#RRGGBB" or "#RRGGBBAA" (hex digits in either case); anything else gives nullopt.
+  // Accepts "#RRGGBB", "#RRGGBBAA" and the short "#RGB" / "#RGBA" (hex digits in either case); anything
+  // else gives nullopt.
   static std::optional<Color> FromHex(std::string_view text);
   // "#RRGGBBAA", upper case.
   std::string ToHex() const;

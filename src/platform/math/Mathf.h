@@ -37,10 +37,11 @@ struct Mathf {
   static float MoveTowardsAngle(float current, float target, float maxDelta);
   static float SmoothStep(float from, float to, float t);
   // Critically damped spring; currentVelocity carries state between calls.
+  // Pass Mathf::Infinity as maxSpeed for no limit; deltaTime is explicit so the math stays clock-free.
   static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed = Infinity, float deltaTime = 0.02f);
+                          float maxSpeed, float deltaTime);
   static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                               float maxSpeed = Infinity, float deltaTime = 0.02f);
+                               float maxSpeed, float deltaTime);
   // Wraps t into [0, length), also for negative t.
   static float Repeat(float t, float length);
   static float PingPong(float t, float length);
