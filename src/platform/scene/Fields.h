@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,12 +43,25 @@ class RecordAccess {
   virtual void VisitFields(FieldVisitor& visitor) = 0;
 };
 
-// An enum field: read and written as its underlying integer.
+struct EnumEntry {
+  long long value;
+  std::string_view name;
+};
+
+// Names of an enum's values, for data files and saved records. Specialise with a static
+// `std::span<const EnumEntry> Get()`; enums without names are read and written as integers.
+template <typename E>
+struct EnumNames {
+  static std::span<const EnumEntry> Get() { return {}; }
+};
+
+// An enum field: its underlying integer and, when declared, the names of its values.
 class EnumAccess {
  public:
   virtual ~EnumAccess() = default;
   virtual long long get() const = 0;
   virtual void set(long long value) = 0;
+  virtual std::span<const EnumEntry> names() const = 0;
 };
 
 // Receives fields by type; every overload defaults to ignoring the field.
@@ -181,6 +195,7 @@ class TypedEnumAccess final : public EnumAccess {
   explicit TypedEnumAccess(E& value) : value_(value) {}
   long long get() const override { return static_cast<long long>(value_); }
   void set(long long value) override { value_ = static_cast<E>(value); }
+  std::span<const EnumEntry> names() const override { return EnumNames<E>::Get(); }
 
  private:
   E& value_;
