@@ -472,8 +472,11 @@ void World::LoadScene(int buildIndex) {
 }
 
 void World::DestroyScene(Scene& scene) {
-  const std::vector<Transform*> roots = scene.roots();
-  for (Transform* root : roots) DestroyObjectNow(root->gameObject());
+  // Teardown callbacks may create objects in the dying scene; they go in the next round.
+  for (int round = 0; round < 8 && !scene.roots().empty(); ++round) {
+    const std::vector<Transform*> roots = scene.roots();
+    for (Transform* root : roots) DestroyObjectNow(root->gameObject());
+  }
   scene.loaded_ = false;
 }
 
@@ -481,10 +484,20 @@ void World::ProcessSceneLoad() {
   if (pendingLoad_ < 0) return;
   const int index = pendingLoad_;
   pendingLoad_ = -1;
-  for (auto& scene : scenes_) DestroyScene(*scene);
-  scenes_.clear();
   const SceneDefinition& definition = buildList_[static_cast<size_t>(index)];
-  scenes_.push_back(std::make_unique<Scene>(definition.name, index));
+  auto next = std::make_unique<Scene>(definition.name, index);
+  for (auto& old : scenes_) {
+    DestroyScene(*old);
+    // Whatever teardown keeps creating is not left pointing at a freed scene.
+    for (Transform* root : std::vector<Transform*>(old->roots())) {
+      Debug::LogWarning("'" + root->gameObject().name() + "' was created while its scene unloaded; kept in '" +
+                        definition.name + "'");
+      next->AddRoot(*root);
+      root->gameObject().SetSceneRecursive(*next);
+    }
+  }
+  scenes_.clear();
+  scenes_.push_back(std::move(next));
   Scene& scene = *scenes_.back();
   activeScene_ = &scene;
   {

@@ -73,3 +73,35 @@ TEST_F(SceneLoadTest, ListenersHearEveryLoad) {
 
 }  // namespace
 }  // namespace gw::testing
+
+namespace gw::testing {
+namespace {
+
+struct Respawner : Behaviour {
+  static inline bool endless = false;
+  void OnDestroy() override {
+    auto& next = GameObject::Create("respawned");
+    if (endless) next.AddComponent<Respawner>();
+  }
+};
+
+TEST_F(SceneLoadTest, ObjectsCreatedDuringUnloadDieWithTheSceneOrAreKeptSafely) {
+  GameObject::Create("spawner").AddComponent<Respawner>();
+  world().LoadScene("PlayScene");
+  engine.Tick(kFrame);
+  EXPECT_EQ(GameObject::Find("respawned"), nullptr);
+
+  LogCapture log;
+  Respawner::endless = true;
+  GameObject::Create("spawner").AddComponent<Respawner>();
+  world().LoadScene("Loading");
+  engine.Tick(kFrame);
+  Respawner::endless = false;
+  GameObject* kept = GameObject::Find("respawned");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(&kept->scene(), &world().activeScene());
+  EXPECT_TRUE(log.Contains("was created while its scene unloaded", LogType::Warning));
+}
+
+}  // namespace
+}  // namespace gw::testing
