@@ -24,6 +24,8 @@ struct ComponentType {
   std::function<void(Component&, FieldVisitor&)> visitFields;
   std::function<void(Component&, const Component&)> copyFields;
   std::vector<NamedMethod> methods;
+  // Scene services (managers) are bound by their type in the scene's injection context.
+  bool sceneService = false;
 
   const NamedMethod* FindMethod(std::string_view methodName) const;
 
@@ -56,7 +58,8 @@ const ComponentType& ComponentType::Of() {
         MethodList<T> list;
         if constexpr (HasMethods<T>) T::Methods(list);
         return list.methods();
-      }()});
+      }(),
+      requires { T::kSceneService; }});
   return type;
 }
 

@@ -25,6 +25,8 @@ class RefBase {
 
   // Points this handle at `target`; false (and unchanged) when `target` is not of the handle's type.
   virtual bool Assign(Object* target) = 0;
+  // The type the handle points at (what injection looks a binding up by).
+  virtual const std::type_info& targetType() const = 0;
 
  protected:
   void Retarget(Object* target) {
@@ -59,6 +61,8 @@ class Ref final : public RefBase {
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
+
+  const std::type_info& targetType() const override { return typeid(T); }
 
   bool Assign(Object* target) override {
     if (!target) {

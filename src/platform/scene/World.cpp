@@ -503,6 +503,7 @@ void World::ProcessSceneLoad() {
   {
     AwakeBarrier barrier(*this);
     if (definition.populate) definition.populate(scene);
+    for (const auto& [id, listener] : scenePopulated_) listener(scene);
   }
   for (const auto& listener : sceneLoaded_) listener(scene);
 }

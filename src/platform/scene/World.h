@@ -71,6 +71,14 @@ class World {
   // Moves the object's root to the scene that survives loads.
   void DontDestroyOnLoad(GameObject& object);
   Scene* persistentScene() const { return persistentScene_.get(); }
+  // Called during every scene load once the scene's objects exist, before any of them wakes (injection).
+  int AddScenePopulatedListener(std::function<void(Scene&)> listener) {
+    scenePopulated_.emplace_back(++nextListenerId_, std::move(listener));
+    return nextListenerId_;
+  }
+  void RemoveScenePopulatedListener(int id) {
+    std::erase_if(scenePopulated_, [id](const auto& entry) { return entry.first == id; });
+  }
   // Called after every scene load, once the new scene's objects are awake.
   void AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     sceneLoaded_.push_back(std::move(listener));
@@ -155,6 +163,8 @@ class World {
   Scene* activeScene_ = nullptr;
   std::vector<SceneDefinition> buildList_;
   int pendingLoad_ = -1;
+  std::vector<std::pair<int, std::function<void(Scene&)>>> scenePopulated_;
+  int nextListenerId_ = 0;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;
 
   std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation; null = removed
