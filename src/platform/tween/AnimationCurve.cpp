@@ -6,7 +6,9 @@
 namespace gw {
 namespace {
 
-bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool ByTime(const Keyframe& a, const Keyframe& b) {
+  return a.time < b.time;
+}
 
 float Hermite(const Keyframe& left, const Keyframe& right, float time) {
   if (std::isinf(left.outTangent) || std::isinf(right.inTangent)) return left.value;
@@ -49,7 +51,8 @@ float AnimationCurve::Evaluate(float time) const {
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, ByTime);
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 }  // namespace gw

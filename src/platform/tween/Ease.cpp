@@ -19,20 +19,32 @@ float Power(float t, int exponent) {
 }
 
 // In, Out and InOut of t^n.
-float InPower(float t, int n) { return Power(t, n); }
-float OutPower(float t, int n) { return 1.f - Power(1.f - t, n); }
+float InPower(float t, int n) {
+  return Power(t, n);
+}
+float OutPower(float t, int n) {
+  return 1.f - Power(1.f - t, n);
+}
 float InOutPower(float t, int n) {
   return t < 0.5f ? Power(2.f, n - 1) * Power(t, n) : 1.f - Power(-2.f * t + 2.f, n) / 2.f;
 }
 
-float InExpo(float t) { return std::exp2(10.f * t - 10.f); }
-float OutExpo(float t) { return 1.f - std::exp2(-10.f * t); }
+float InExpo(float t) {
+  return std::exp2(10.f * t - 10.f);
+}
+float OutExpo(float t) {
+  return 1.f - std::exp2(-10.f * t);
+}
 float InOutExpo(float t) {
   return t < 0.5f ? std::exp2(20.f * t - 10.f) / 2.f : (2.f - std::exp2(-20.f * t + 10.f)) / 2.f;
 }
 
-float InCirc(float t) { return 1.f - std::sqrt(1.f - t * t); }
-float OutCirc(float t) { return std::sqrt(1.f - (t - 1.f) * (t - 1.f)); }
+float InCirc(float t) {
+  return 1.f - std::sqrt(1.f - t * t);
+}
+float OutCirc(float t) {
+  return std::sqrt(1.f - (t - 1.f) * (t - 1.f));
+}
 float InOutCirc(float t) {
   const float u = 2.f * t;
   return t < 0.5f ? (1.f - std::sqrt(1.f - u * u)) / 2.f
@@ -44,7 +56,9 @@ float OutElastic(float t) {
   const float s = kElasticPeriod / 4.f;
   return std::exp2(-10.f * t) * std::sin((t - s) * 2.f * kPi / kElasticPeriod) + 1.f;
 }
-float InElastic(float t) { return 1.f - OutElastic(1.f - t); }
+float InElastic(float t) {
+  return 1.f - OutElastic(1.f - t);
+}
 float InOutElastic(float t) {
   const float s = kElasticInOutPeriod / 4.f;
   const float u = 2.f * t - 1.f;
@@ -52,8 +66,12 @@ float InOutElastic(float t) {
   return t < 0.5f ? -0.5f * std::exp2(10.f * u) * wave : 0.5f * std::exp2(-10.f * u) * wave + 1.f;
 }
 
-float InBack(float t) { return (kBackOvershoot + 1.f) * t * t * t - kBackOvershoot * t * t; }
-float OutBack(float t) { return 1.f - InBack(1.f - t); }
+float InBack(float t) {
+  return (kBackOvershoot + 1.f) * t * t * t - kBackOvershoot * t * t;
+}
+float OutBack(float t) {
+  return 1.f - InBack(1.f - t);
+}
 float InOutBack(float t) {
   const float c = kBackInOutOvershoot;
   const float u = 2.f * t;
@@ -76,31 +94,29 @@ float OutBounce(float t) {
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1.f - OutBounce(1.f - t); }
+float InBounce(float t) {
+  return 1.f - OutBounce(1.f - t);
+}
 float InOutBounce(float t) {
   return t < 0.5f ? (1.f - OutBounce(1.f - 2.f * t)) / 2.f : (1.f + OutBounce(2.f * t - 1.f)) / 2.f;
 }
 
 }  // namespace
 
-float EaseEvaluate(Ease ease, float t) {
-  if (t <= 0.f) return 0.f;
-  if (t >= 1.f) return 1.f;
+float ease_detail::EvaluateCurved(Ease ease, float t) {
   switch (ease) {
+    case Ease::Unset:
     case Ease::Linear:
+    case Ease::InQuad:
+    case Ease::OutQuad:
     case Ease::Custom:
-      return t;
+      return EaseEvaluate(ease, t);
     case Ease::InSine:
       return 1.f - std::cos(t * kPi / 2.f);
     case Ease::OutSine:
       return std::sin(t * kPi / 2.f);
     case Ease::InOutSine:
       return -(std::cos(kPi * t) - 1.f) / 2.f;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::Unset:
-    case Ease::OutQuad:
-      return t * (2.f - t);
     case Ease::InOutQuad:
       return InOutPower(t, 2);
     case Ease::InCubic:

@@ -4,9 +4,11 @@
 // and 1 to 1 exactly, so tweens land on their end values.
 #pragma once
 
+#include <cstdint>
+
 namespace gw {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Unset,  // the service default, OutQuad
   Linear,
   InSine,
@@ -44,7 +46,28 @@ enum class Ease {
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-// Eased progress for linear progress t; t outside [0, 1] is clamped.
-float EaseEvaluate(Ease ease, float t);
+namespace ease_detail {
+// Every ease but the few evaluated inline below.
+float EvaluateCurved(Ease ease, float t);
+}  // namespace ease_detail
+
+// Eased progress for linear progress t; t outside [0, 1] is clamped. Inline for the eases most tweens use,
+// as it runs once per tween per frame.
+inline float EaseEvaluate(Ease ease, float t) {
+  if (t <= 0.f) return 0.f;
+  if (t >= 1.f) return 1.f;
+  switch (ease) {
+    case Ease::Linear:
+    case Ease::Custom:
+      return t;
+    case Ease::Unset:
+    case Ease::OutQuad:
+      return t * (2.f - t);
+    case Ease::InQuad:
+      return t * t;
+    default:
+      return ease_detail::EvaluateCurved(ease, t);
+  }
+}
 
 }  // namespace gw

@@ -25,14 +25,15 @@ class RotationPlugin final : public TweenPlugin {
   bool AddsAboutAxes() const;
   void SetChange(Vector3 start, Vector3 end, bool relative);
 
+  // Ordered so that the plugin fits a tween slot (PluginStorage::kCapacity).
   TweenSetter<Quaternion> setter_;
+  Quaternion startRotation_ = Quaternion::identity();
+  TweenGetter<Quaternion> getter_;
   Vector3 startEuler_;
   Vector3 change_;
-  Quaternion startRotation_ = Quaternion::identity();
-  bool aboutAxes_ = false;
-  TweenGetter<Quaternion> getter_;
   Vector3 value_;
   RotateMode mode_;
+  bool aboutAxes_ = false;
 };
 
 }  // namespace gw

@@ -2,17 +2,18 @@
 // getter/setter pair through which every tween reads and writes the value it animates.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace gw {
 
-enum class LoopType {
+enum class LoopType : uint8_t {
   Restart,      // each loop starts again from the start value
   Yoyo,         // odd loops play backwards
   Incremental,  // each loop continues from where the previous one ended
 };
 
-enum class RotateMode {
+enum class RotateMode : uint8_t {
   Fast,           // the shortest way on each axis (0 to 350 turns -10 degrees)
   FastBeyond360,  // the literal difference (0 to 350 turns +350 degrees)
   WorldAxisAdd,   // the end value is added as a rotation about the world axes

@@ -38,12 +38,24 @@ T Scale(const T& value, int times) {
   }
 }
 
-inline float Distance(float a, float b) { return std::fabs(b - a); }
-inline float Distance(int a, int b) { return static_cast<float>(std::abs(b - a)); }
-inline float Distance(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
-inline float Distance(Vector3 a, Vector3 b) { return (b - a).magnitude(); }
-inline float Distance(Vector4 a, Vector4 b) { return (b - a).magnitude(); }
-inline float Distance(Color a, Color b) { return Vector4(b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a).magnitude(); }
+inline float Distance(float a, float b) {
+  return std::fabs(b - a);
+}
+inline float Distance(int a, int b) {
+  return static_cast<float>(std::abs(b - a));
+}
+inline float Distance(Vector2 a, Vector2 b) {
+  return (b - a).magnitude();
+}
+inline float Distance(Vector3 a, Vector3 b) {
+  return (b - a).magnitude();
+}
+inline float Distance(Vector4 a, Vector4 b) {
+  return (b - a).magnitude();
+}
+inline float Distance(Color a, Color b) {
+  return Vector4(b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a).magnitude();
+}
 
 }  // namespace tween_values
 

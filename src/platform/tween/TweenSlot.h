@@ -1,0 +1,134 @@
+// Internal to the tween service: what the manager keeps for each tween or sequence. The fields an update
+// reads every frame (TweenState) are stored apart from the rarely read ones (TweenExtras), so that a frame
+// over many tweens touches little memory.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenPlugin.h"
+#include "platform/tween/TweenTypes.h"
+
+namespace gw {
+
+inline constexpr uint32_t kNoTween = 0xFFFFFFFFu;
+
+// What an update checks of every tween, packed so that the common case, a plain tween playing with nothing
+// to notify, is one comparison (IsPlainAndRunning).
+struct alignas(8) RunFlags {
+  bool alive = false;  // false once killed; the slot is recycled once no callback is running
+  bool playing = true;
+  bool started = false;  // OnStart fired (after the delay)
+  bool isSequence = false;
+  bool hasCallbacks = false;
+  bool hasLife = false;
+  bool nested = false;  // driven by a sequence (TweenState::parent)
+  bool unused = false;
+};
+
+inline constexpr uint64_t kPlainRunning =
+    std::bit_cast<uint64_t>(RunFlags{true, true, true, false, false, false, false, false});
+
+inline bool IsPlainAndRunning(const RunFlags& flags) {
+  return std::bit_cast<uint64_t>(flags) == kPlainRunning;
+}
+
+// Room for one plugin. Kept beside the slot's state rather than inside it, so that an update over many
+// tweens reads two dense streams (states, then the hot front of each plugin).
+struct alignas(64) PluginStorage {
+  static constexpr size_t kCapacity = 128;
+  std::byte bytes[kCapacity];
+};
+
+struct alignas(64) TweenState {  // one cache line
+  TweenState() = default;
+  TweenState(const TweenState&) = delete;
+  TweenState& operator=(const TweenState&) = delete;
+  ~TweenState() { DestroyPlugin(); }
+
+  template <class Plugin, class... Args>
+  void EmplacePlugin(PluginStorage& storage, Args&&... args) {
+    static_assert(std::is_base_of_v<TweenPlugin, Plugin>);
+    static_assert(sizeof(Plugin) <= PluginStorage::kCapacity && alignof(Plugin) <= alignof(PluginStorage),
+                  "raise PluginStorage::kCapacity");
+    DestroyPlugin();
+    plugin = std::construct_at(reinterpret_cast<Plugin*>(storage.bytes), std::forward<Args>(args)...);
+  }
+  void DestroyPlugin() {
+    if (plugin != nullptr) std::destroy_at(plugin);
+    plugin = nullptr;
+  }
+
+  TweenPlugin* plugin = nullptr;  // null for sequences
+  float duration = 0.f;           // one loop; units per second until a speed-based tween starts
+  float position = 0.f;           // within the current loop
+  float delay = 0.f;
+  float delayElapsed = 0.f;
+  int loops = 1;  // -1: endless
+  int completedLoops = 0;
+  uint32_t generation = 0;
+  uint32_t parent = kNoTween;  // the sequence driving this tween
+  RunFlags run;
+  Ease ease = kDefaultEase;
+  LoopType loopType = LoopType::Restart;
+  bool valuesRead = false;  // the plugin has read its start value
+  bool complete = false;
+  bool autoKill = true;
+  bool relative = false;
+  bool speedBased = false;
+  bool inActiveList = false;  // survives recycling: the active list may still hold the index
+};
+
+// The loop a tween is in; a finished tween rests at the end of its last loop.
+inline int CurrentSegment(const TweenState& s, int loops, bool complete) {
+  return complete ? s.loops - 1 : loops;
+}
+
+// Linear progress through the tween's value at a position of a loop: yoyo loops run backwards.
+inline float LoopProgress(const TweenState& s, int segment, float position) {
+  const float t = s.duration > 0.f ? position / s.duration : 1.f;
+  return s.loopType == LoopType::Yoyo && (segment & 1) != 0 ? 1.f - t : t;
+}
+
+struct TweenCallbacks {
+  std::function<void()> onStart;
+  std::function<void()> onUpdate;
+  std::function<void()> onStepComplete;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
+};
+
+// One entry of a sequence's timeline: a nested tween or a callback.
+struct SequenceItem {
+  float start = 0.f;
+  float end = 0.f;
+  uint32_t tween = kNoTween;
+  std::function<void()> callback;
+};
+
+struct TweenExtras {
+  TweenCallbacks callbacks;
+  std::string stringId;
+  int intId = 0;
+  bool hasIntId = false;
+  const void* target = nullptr;
+  std::weak_ptr<void> life;
+  AnimationCurve curve;
+  float speed = 0.f;  // units per second of a speed-based tween
+  // Sequences: the timeline sorted by start time, where it was last driven to (-1 before its start) and
+  // where the last tween went in (for Join).
+  std::vector<SequenceItem> items;
+  float timeline = -1.f;
+  float lastInsert = 0.f;
+};
+
+}  // namespace gw
