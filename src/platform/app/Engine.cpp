@@ -12,9 +12,13 @@ Engine::Engine(uint32_t seed) {
   Random::InitState(seed);
 }
 
-Engine::~Engine() { TimeDriver::Reset(); }
+Engine::~Engine() {
+  TimeDriver::Reset();
+}
 
-void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::RemoveSystem(EngineSystem& system) {
+  std::erase(systems_, &system);
+}
 
 void Engine::Tick(float deltaTime) {
   const int fixedSteps = TimeDriver::BeginFrame(std::clamp(deltaTime, 0.f, kMaxFrameTime));

@@ -11,7 +11,9 @@ using nlohmann::json;
 namespace {
 constexpr const char* kWrapperKey = "value";
 
-std::string TypeName(const json& value) { return value.type_name(); }
+std::string TypeName(const json& value) {
+  return value.type_name();
+}
 
 std::string EscapePointerToken(std::string_view token) {
   std::string out;
@@ -39,26 +41,46 @@ json FloatArray(std::initializer_list<float> values) {
 JsonFieldWriter::JsonFieldWriter() : root_(std::make_unique<json>(json::object())), object_(root_.get()) {}
 JsonFieldWriter::~JsonFieldWriter() = default;
 
-const json& JsonFieldWriter::result() const { return *root_; }
+const json& JsonFieldWriter::result() const {
+  return *root_;
+}
 
 json& JsonFieldWriter::Slot(const FieldInfo& info) {
   if (pendingSlot_) return *std::exchange(pendingSlot_, nullptr);
   return (*object_)[info.name];
 }
 
-void JsonFieldWriter::Visit(const FieldInfo& info, bool& value) { Slot(info) = value; }
-void JsonFieldWriter::Visit(const FieldInfo& info, int& value) { Slot(info) = value; }
-void JsonFieldWriter::Visit(const FieldInfo& info, float& value) { Slot(info) = value; }
-void JsonFieldWriter::Visit(const FieldInfo& info, double& value) { Slot(info) = value; }
-void JsonFieldWriter::Visit(const FieldInfo& info, std::string& value) { Slot(info) = value; }
-void JsonFieldWriter::Visit(const FieldInfo& info, Vector2& v) { Slot(info) = FloatArray({v.x, v.y}); }
-void JsonFieldWriter::Visit(const FieldInfo& info, Vector3& v) { Slot(info) = FloatArray({v.x, v.y, v.z}); }
-void JsonFieldWriter::Visit(const FieldInfo& info, Vector4& v) { Slot(info) = FloatArray({v.x, v.y, v.z, v.w}); }
+void JsonFieldWriter::Visit(const FieldInfo& info, bool& value) {
+  Slot(info) = value;
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, int& value) {
+  Slot(info) = value;
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, float& value) {
+  Slot(info) = value;
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, double& value) {
+  Slot(info) = value;
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, std::string& value) {
+  Slot(info) = value;
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, Vector2& v) {
+  Slot(info) = FloatArray({v.x, v.y});
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, Vector3& v) {
+  Slot(info) = FloatArray({v.x, v.y, v.z});
+}
+void JsonFieldWriter::Visit(const FieldInfo& info, Vector4& v) {
+  Slot(info) = FloatArray({v.x, v.y, v.z, v.w});
+}
 void JsonFieldWriter::Visit(const FieldInfo& info, Quaternion& q) {
   const Vector3 e = q.eulerAngles();
   Slot(info) = FloatArray({e.x, e.y, e.z});
 }
-void JsonFieldWriter::Visit(const FieldInfo& info, Color& c) { Slot(info) = FloatArray({c.r, c.g, c.b, c.a}); }
+void JsonFieldWriter::Visit(const FieldInfo& info, Color& c) {
+  Slot(info) = FloatArray({c.r, c.g, c.b, c.a});
+}
 
 void JsonFieldWriter::VisitEnum(const FieldInfo& info, EnumAccess& value) {
   const long long current = value.get();
@@ -71,7 +93,9 @@ void JsonFieldWriter::VisitEnum(const FieldInfo& info, EnumAccess& value) {
   Slot(info) = current;
 }
 
-void JsonFieldWriter::VisitRef(const FieldInfo& info, RefBase&) { Slot(info) = nullptr; }
+void JsonFieldWriter::VisitRef(const FieldInfo& info, RefBase&) {
+  Slot(info) = nullptr;
+}
 
 void JsonFieldWriter::VisitList(const FieldInfo& info, ListAccess& list) {
   json& array = Slot(info);
@@ -223,7 +247,8 @@ void JsonFieldReader::Visit(const FieldInfo& info, Vector4& value) {
 
 void JsonFieldReader::Visit(const FieldInfo& info, Quaternion& value) {
   float f[3];
-  if (ReadFloats(info, f, "Euler angles as an array of 3 numbers")) value = Quaternion::Euler(f[0], f[1], f[2]);
+  if (ReadFloats(info, f, "Euler angles as an array of 3 numbers"))
+    value = Quaternion::Euler(f[0], f[1], f[2]);
 }
 
 const json* JsonFieldReader::Peek(const FieldInfo& info) const {
@@ -323,7 +348,8 @@ std::string WriteJsonText(const std::function<void(FieldVisitor&)>& visit) {
   return writer.result().at(kWrapperKey).dump();
 }
 
-std::optional<std::string> ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)>& visit,
+std::optional<std::string> ReadJsonText(std::string_view text,
+                                        const std::function<void(FieldVisitor&)>& visit,
                                         JsonReadOptions options) {
   json wrapper = json::object();
   try {

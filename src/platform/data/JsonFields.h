@@ -97,7 +97,8 @@ class JsonFieldReader final : public FieldVisitor {
 // Whole values (a plain value or a declared record) to and from JSON text, as saved records are stored.
 // `visit` hands the visitor the value as a field named "value".
 std::string WriteJsonText(const std::function<void(FieldVisitor&)>& visit);
-std::optional<std::string> ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)>& visit,
+std::optional<std::string> ReadJsonText(std::string_view text,
+                                        const std::function<void(FieldVisitor&)>& visit,
                                         JsonReadOptions options);
 
 template <typename T>
@@ -110,8 +111,8 @@ std::string ToJsonText(T& value) {
 template <typename T>
 std::optional<std::string> FromJsonText(std::string_view text, T& value, JsonReadOptions options = {}) {
   T candidate = value;
-  auto problem =
-      ReadJsonText(text, [&](FieldVisitor& v) { VisitValue(v, FieldInfo{"value"}, candidate); }, std::move(options));
+  auto problem = ReadJsonText(
+      text, [&](FieldVisitor& v) { VisitValue(v, FieldInfo{"value"}, candidate); }, std::move(options));
   if (!problem) value = std::move(candidate);
   return problem;
 }

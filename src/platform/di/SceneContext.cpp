@@ -10,7 +10,9 @@ SceneContext::SceneContext(World& world, const DiContainer& project)
       container_(std::make_unique<DiContainer>(&project)),
       listenerId_(world_.AddScenePopulatedListener([this](Scene& scene) { Install(scene); })) {}
 
-SceneContext::~SceneContext() { world_.RemoveScenePopulatedListener(listenerId_); }
+SceneContext::~SceneContext() {
+  world_.RemoveScenePopulatedListener(listenerId_);
+}
 
 void SceneContext::Install(Scene& scene) {
   container_ = std::make_unique<DiContainer>(&project_);

@@ -23,9 +23,15 @@ void Emit(LogType type, std::string_view message) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Emit(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Emit(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Emit(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+  Emit(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+  Emit(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+  Emit(LogType::Error, message);
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
   Sink previous = std::move(CurrentSink());
@@ -37,7 +43,9 @@ LogCapture::LogCapture() {
   previous_ = Debug::SetSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Debug::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text, LogType type) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
@@ -45,7 +53,9 @@ bool LogCapture::Contains(std::string_view text, LogType type) const {
   });
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {

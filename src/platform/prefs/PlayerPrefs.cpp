@@ -29,17 +29,29 @@ void Set(const std::string& key, PrefValue value) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  return Get(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Get(key, defaultValue);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Get(key, defaultValue);
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) { return State().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+  return State().values.contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   State().values.erase(key);

@@ -51,7 +51,9 @@ uint32_t Below(uint32_t bound) {
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Source().Seed(seed); }
+void Random::InitState(uint32_t seed) {
+  Source().Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -65,7 +67,9 @@ float Random::Range(float min, float max) {
   return min + (max - min) * unit;
 }
 
-float Random::value() { return static_cast<float>(Source().Next() >> 8) / static_cast<float>(1u << 24); }
+float Random::value() {
+  return static_cast<float>(Source().Next() >> 8) / static_cast<float>(1u << 24);
+}
 
 Vector3 Random::insideUnitSphere() {
   for (;;) {

@@ -54,9 +54,15 @@ void Behaviour::InvokeRepeating(std::string_view methodName, float delaySeconds,
   World::Current().Invoke(*this, methodName, delaySeconds, repeatSeconds);
 }
 
-void Behaviour::CancelInvoke() { World::Current().CancelInvoke(*this, {}); }
-void Behaviour::CancelInvoke(std::string_view methodName) { World::Current().CancelInvoke(*this, methodName); }
-bool Behaviour::IsInvoking() const { return World::Current().IsInvoking(*this, {}); }
+void Behaviour::CancelInvoke() {
+  World::Current().CancelInvoke(*this, {});
+}
+void Behaviour::CancelInvoke(std::string_view methodName) {
+  World::Current().CancelInvoke(*this, methodName);
+}
+bool Behaviour::IsInvoking() const {
+  return World::Current().IsInvoking(*this, {});
+}
 bool Behaviour::IsInvoking(std::string_view methodName) const {
   return World::Current().IsInvoking(*this, methodName);
 }
@@ -64,7 +70,11 @@ bool Behaviour::IsInvoking(std::string_view methodName) const {
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   return World::Current().StartRoutine(*this, std::move(routine));
 }
-void Behaviour::StopCoroutine(const RoutineHandle& handle) { World::Current().StopRoutine(*this, handle); }
-void Behaviour::StopAllCoroutines() { World::Current().StopAllRoutines(*this); }
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+  World::Current().StopRoutine(*this, handle);
+}
+void Behaviour::StopAllCoroutines() {
+  World::Current().StopAllRoutines(*this);
+}
 
 }  // namespace gw

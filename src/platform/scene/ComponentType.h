@@ -44,23 +44,27 @@ const ComponentType& ComponentType::Of() {
   static const ComponentType& type = Register(ComponentType{
       DemangledTypeName(typeid(T)),
       []() -> std::unique_ptr<Component> {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-          return std::make_unique<T>();
-        } else {
-          return nullptr;
-        }
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      return std::make_unique<T>();
+    } else {
+      return nullptr;
+    }
       },
-      [](Component& c, FieldVisitor& v) { FieldList<T>::VisitAll(static_cast<T&>(c), v); },
+      [](Component& c, FieldVisitor& v) {
+    FieldList<T>::VisitAll(static_cast<T&>(c), v); },
       [](Component& dst, const Component& src) {
-        FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
+    FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
       },
       [] {
-        MethodList<T> list;
-        if constexpr (HasMethods<T>) T::Methods(list);
-        return list.methods();
+    MethodList<T> list;
+    if constexpr (HasMethods<T>) T::Methods(list);
+    return list.methods();
       }(),
-      requires { T::kSceneService; }});
-  return type;
+      requires { T::kSceneService;
+}
+}  // namespace gw
+);
+return type;
 }
 
 }  // namespace gw

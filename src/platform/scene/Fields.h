@@ -88,7 +88,9 @@ template <typename T>
 class FieldList;
 
 template <typename T>
-concept HasFields = requires(FieldList<T>& list) { T::Fields(list); };
+concept HasFields = requires(FieldList<T>& list) {
+  T::Fields(list);
+};
 
 template <typename T>
 struct IsVector : std::false_type {};
@@ -117,8 +119,7 @@ class FieldList {
   }
   // Fields of a base class, declared once there.
   template <typename Base>
-    requires(std::is_base_of_v<Base, T> && HasFields<Base>)
-  FieldList& base() {
+  requires(std::is_base_of_v<Base, T>&& HasFields<Base>) FieldList& base() {
     for (const auto& e : FieldList<Base>::Of().entries()) {
       entries_.push_back({e.info, [visit = e.visit](T& obj, FieldVisitor& v) { visit(obj, v); },
                           [copy = e.copy](T& dst, const T& src) { copy(dst, src); }});

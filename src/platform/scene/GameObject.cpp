@@ -8,7 +8,9 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+GameObject& GameObject::Create(std::string name) {
+  return World::Current().CreateObject(std::move(name));
+}
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   const size_t slash = nameOrPath.find('/');

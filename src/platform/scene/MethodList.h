@@ -25,8 +25,7 @@ class MethodList {
     return *this;
   }
   template <typename Base>
-    requires std::is_base_of_v<Base, T>
-  MethodList& base() {
+  requires std::is_base_of_v<Base, T> MethodList& base() {
     MethodList<Base> baseList;
     Base::Methods(baseList);
     for (auto& m : baseList.methods()) methods_.push_back(m);
@@ -39,6 +38,8 @@ class MethodList {
 };
 
 template <typename T>
-concept HasMethods = requires(MethodList<T>& list) { T::Methods(list); };
+concept HasMethods = requires(MethodList<T>& list) {
+  T::Methods(list);
+};
 
 }  // namespace gw

@@ -47,11 +47,10 @@ class Ref final : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): lets `Ref<T> r = nullptr` read naturally
-  Ref(T* target) { Set(target); }  // NOLINT(google-explicit-constructor)
+  Ref(T* target) { Set(target); }   // NOLINT(google-explicit-constructor)
   Ref(T& target) { Set(&target); }  // NOLINT(google-explicit-constructor)
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
     Set(other.get());
   }
 

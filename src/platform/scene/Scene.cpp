@@ -13,6 +13,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return result;
 }
 
-void Scene::RemoveRoot(Transform& root) { std::erase(roots_, &root); }
+void Scene::RemoveRoot(Transform& root) {
+  std::erase(roots_, &root);
+}
 
 }  // namespace gw

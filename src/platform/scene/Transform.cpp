@@ -82,7 +82,9 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view nameOrPath) const {
   const size_t slash = nameOrPath.find('/');
@@ -99,7 +101,9 @@ void Transform::DetachChildren() {
   while (!children_.empty()) children_.back()->SetParent(nullptr, true);
 }
 
-void Transform::RemoveChild(Transform& child) { std::erase(children_, &child); }
+void Transform::RemoveChild(Transform& child) {
+  std::erase(children_, &child);
+}
 
 void Transform::SetLocalPosition(const Vector3& value) {
   localPosition_ = value;
@@ -155,7 +159,9 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+  return localToWorldMatrix().MultiplyPoint3x4(point);
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   // Through the parents rather than a matrix inverse, so unscaled hierarchies stay exact.
@@ -223,4 +229,3 @@ void Transform::UpdateWorld() const {
 }
 
 }  // namespace gw
-

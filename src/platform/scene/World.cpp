@@ -32,7 +32,9 @@ World& World::Current() {
   return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void World::ReportException(const Component& where, std::string_view what, std::string_view error) {
   Debug::LogError(where.type().name + "." + std::string(what) + " on '" + where.name() +
@@ -46,7 +48,8 @@ GameObject& World::CreateObject(std::string name, Scene* scene) {
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), target));
   GameObject& go = *object;
   objects_.emplace(&go, std::move(object));
-  go.transform_ = &static_cast<Transform&>(go.Attach(std::make_unique<Transform>(), ComponentType::Of<Transform>()));
+  go.transform_ =
+      &static_cast<Transform&>(go.Attach(std::make_unique<Transform>(), ComponentType::Of<Transform>()));
   target.AddRoot(*go.transform_);
   return go;
 }
@@ -60,7 +63,9 @@ void World::OnComponentAttached(Component& component) {
   if (component.gameObject().activeInHierarchy()) component.OnHierarchyActivation(true);
 }
 
-World::AwakeBarrier::AwakeBarrier(World& world) : world_(&world) { ++world_->barrierDepth_; }
+World::AwakeBarrier::AwakeBarrier(World& world) : world_(&world) {
+  ++world_->barrierDepth_;
+}
 
 void World::AwakeBarrier::Release() {
   if (!world_) return;
@@ -86,7 +91,8 @@ void World::Destroy(Object& object, float delaySeconds) {
     destroyQueue_.emplace_back(go);
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
     if (dynamic_cast<Transform*>(component)) {
-      Debug::LogWarning("Can't destroy the Transform of '" + component->name() + "'; destroy the object instead");
+      Debug::LogWarning("Can't destroy the Transform of '" + component->name() +
+                        "'; destroy the object instead");
       return;
     }
     component->destroyPending_ = true;
@@ -99,7 +105,8 @@ void World::DestroyImmediate(Object& object) {
     DestroyObjectNow(*go);
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
     if (dynamic_cast<Transform*>(component)) {
-      Debug::LogWarning("Can't destroy the Transform of '" + component->name() + "'; destroy the object instead");
+      Debug::LogWarning("Can't destroy the Transform of '" + component->name() +
+                        "'; destroy the object instead");
       return;
     }
     DestroyComponentNow(*component);
@@ -193,8 +200,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, bo
   return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject& World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
   AwakeBarrier barrier(*this);
   GameObject& copy = Instantiate(original, parent, false);
   copy.transform().SetPositionAndRotation(position, rotation);
@@ -238,7 +245,9 @@ GameObject& World::CloneTree(const GameObject& original, Transform* parent,
 
 // ---------------------------------------------------------------- behaviours
 
-void World::RegisterBehaviour(Behaviour& behaviour) { pendingBehaviours_.push_back(&behaviour); }
+void World::RegisterBehaviour(Behaviour& behaviour) {
+  pendingBehaviours_.push_back(&behaviour);
+}
 
 void World::UnregisterBehaviour(Behaviour& behaviour) {
   const auto it = behaviourIndex_.find(&behaviour);
@@ -251,7 +260,9 @@ void World::UnregisterBehaviour(Behaviour& behaviour) {
   std::erase(pendingBehaviours_, &behaviour);
 }
 
-void World::QueueStart(Behaviour& behaviour) { startQueue_.emplace_back(&behaviour); }
+void World::QueueStart(Behaviour& behaviour) {
+  startQueue_.emplace_back(&behaviour);
+}
 
 void World::MergePendingBehaviours() {
   if (pendingBehaviours_.empty() && !behavioursDirty_) return;
@@ -430,7 +441,8 @@ void World::EndOfFrame() {
   for (auto& d : delayedDestroys_) {
     if (d.dueTime <= now + 1e-6f && !d.life.expired()) Destroy(*d.object);
   }
-  std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.dueTime <= now + 1e-6f || d.life.expired(); });
+  std::erase_if(delayedDestroys_,
+                [now](const DelayedDestroy& d) { return d.dueTime <= now + 1e-6f || d.life.expired(); });
   ProcessDestroyQueue();
   ProcessSceneLoad();
 }
@@ -490,8 +502,8 @@ void World::ProcessSceneLoad() {
     DestroyScene(*old);
     // Whatever teardown keeps creating is not left pointing at a freed scene.
     for (Transform* root : std::vector<Transform*>(old->roots())) {
-      Debug::LogWarning("'" + root->gameObject().name() + "' was created while its scene unloaded; kept in '" +
-                        definition.name + "'");
+      Debug::LogWarning("'" + root->gameObject().name() +
+                        "' was created while its scene unloaded; kept in '" + definition.name + "'");
       next->AddRoot(*root);
       root->gameObject().SetSceneRecursive(*next);
     }

@@ -191,23 +191,28 @@ inline GameObject& Instantiate(const GameObject& original, Transform* parent = n
                                bool instantiateInWorldSpace = false) {
   return World::Current().Instantiate(original, parent, instantiateInWorldSpace);
 }
-inline GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent = nullptr) {
+inline GameObject& Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent = nullptr) {
   return World::Current().Instantiate(original, position, rotation, parent);
 }
 // Copies the component's whole object and returns the matching component of the copy.
 template <typename T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr) {
   const auto& components = original.gameObject().components();
   size_t index = 0;
   while (components[index].get() != &original) ++index;
   GameObject& copy = World::Current().Instantiate(original.gameObject(), parent);
   return static_cast<T&>(*copy.components()[index]);
 }
-inline void Destroy(Object& object, float delaySeconds = 0.f) { World::Current().Destroy(object, delaySeconds); }
-inline void DestroyImmediate(Object& object) { World::Current().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+inline void Destroy(Object& object, float delaySeconds = 0.f) {
+  World::Current().Destroy(object, delaySeconds);
+}
+inline void DestroyImmediate(Object& object) {
+  World::Current().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+  World::Current().DontDestroyOnLoad(object);
+}
 
 // Active objects only (components of objects active in the hierarchy, enabled or not), in scene order.
 template <typename T>

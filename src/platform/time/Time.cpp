@@ -17,7 +17,8 @@ int TimeDriver::BeginFrame(float unscaledDeltaTime, int maxFixedSteps) {
     ++due;
   }
   // After a long stall the clock drops the steps it cannot afford instead of spiralling.
-  if (due == maxFixedSteps && next + s.fixedDeltaTime <= s.time) s.fixedTime = s.time - due * s.fixedDeltaTime;
+  if (due == maxFixedSteps && next + s.fixedDeltaTime <= s.time)
+    s.fixedTime = s.time - due * s.fixedDeltaTime;
   return due;
 }
 
@@ -25,6 +26,8 @@ void TimeDriver::BeginFixedStep() {
   Time::state_.fixedTime += Time::state_.fixedDeltaTime;
   Time::state_.inFixedStep = true;
 }
-void TimeDriver::EndFixedStep() { Time::state_.inFixedStep = false; }
+void TimeDriver::EndFixedStep() {
+  Time::state_.inFixedStep = false;
+}
 
 }  // namespace gw

@@ -44,8 +44,12 @@ struct Everything {
     f.field("flag", &Everything::flag).field("count", &Everything::count).field("speed", &Everything::speed);
     f.field("precise", &Everything::precise).field("title", &Everything::title);
     f.field("anchor", &Everything::anchor).field("offset", &Everything::offset);
-    f.field("margins", &Everything::margins).field("turn", &Everything::turn).field("tint", &Everything::tint);
-    f.field("lane", &Everything::lane).field("counts", &Everything::counts).field("lanes", &Everything::lanes);
+    f.field("margins", &Everything::margins)
+        .field("turn", &Everything::turn)
+        .field("tint", &Everything::tint);
+    f.field("lane", &Everything::lane)
+        .field("counts", &Everything::counts)
+        .field("lanes", &Everything::lanes);
     f.field("flags", &Everything::flags).field("stops", &Everything::stops).field("home", &Everything::home);
   }
 };
@@ -134,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{R"({"count": 1, "speed": "fast"})", "at /speed: expected a number, got string"},
                       BadCase{R"({"count": 2.5})", "at /count: expected an integer, got number"},
                       BadCase{R"({"count": 1, "colour": 3})", "at /colour: unknown field 'colour'"},
-                      BadCase{R"({"offset": [1, 2]})", "at /offset: expected an array of 3 numbers, got array"},
+                      BadCase{R"({"offset": [1, 2]})",
+                              "at /offset: expected an array of 3 numbers, got array"},
                       BadCase{R"({"offset": [1, "x", 2]})", "at /offset/1: expected a number, got string"},
                       BadCase{R"({"lane": "Up"})", "at /lane: expected one of \"Left\" \"Middle\" \"Right\""},
                       BadCase{R"({"stops": [{"name": "a"}, {"name": 3}]})",

@@ -14,7 +14,9 @@ struct SoundManager : Behaviour {
 struct VehicleManager : Behaviour {
   static constexpr bool kSceneService = true;
   Ref<SoundManager> soundManager;
-  static void Fields(FieldList<VehicleManager>& f) { f.inject("soundManager", &VehicleManager::soundManager); }
+  static void Fields(FieldList<VehicleManager>& f) {
+    f.inject("soundManager", &VehicleManager::soundManager);
+  }
 };
 struct LevelTable : Object {};
 
@@ -73,7 +75,8 @@ TEST_F(DiContainerTest, MissingBindingNamesTheClassAndTheField) {
   auto& car = GameObject::Create("car").AddComponent<Car>();
   const auto problems = scene.Inject(car);
   ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("DiTests::Car.soundManager: no binding for DiTests::SoundManager"), std::string::npos)
+  EXPECT_NE(problems[0].find("DiTests::Car.soundManager: no binding for DiTests::SoundManager"),
+            std::string::npos)
       << problems[0];
   EXPECT_NE(problems[1].find("DiTests::Car.vehicleManager"), std::string::npos);
   EXPECT_EQ(car.levels.get(), &levels);

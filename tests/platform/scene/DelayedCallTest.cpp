@@ -75,7 +75,7 @@ TEST_F(DelayedCallTest, RoutineWaitsFramesSecondsAndChildren) {
   EXPECT_EQ(blinker.steps.back(), "child") << "the child runs at once";
   engine.Tick(kFrame);
   EXPECT_EQ(blinker.steps, (std::vector<std::string>{"begin", "frame 2", "half second", "child", "child done",
-                                                      "after child"}));
+                                                     "after child"}));
 }
 
 TEST_F(DelayedCallTest, WaitUntilAndStop) {

@@ -8,7 +8,8 @@ class SceneLoadTest : public SceneTest {
   SceneLoadTest() {
     engine.world().SetBuildList({
         {"Boot", [this](Scene&) { AddRecorder(GameObject::Create("boot"), "boot"); }},
-        {"Loading", [this](Scene&) {
+        {"Loading",
+         [this](Scene&) {
            auto& bar = GameObject::Create("bar");
            AddRecorder(bar, "bar");
            AddRecorder(GameObject::Create("menu"), "menu");
@@ -33,8 +34,8 @@ TEST_F(SceneLoadTest, LoadReplacesScenesAtEndOfFrame) {
   EXPECT_EQ(world().activeScene().buildIndex(), 1);
   EXPECT_EQ(world().activeScene().rootCount(), 2);
   // The old scene is torn down first; the new one wakes only once it is complete.
-  EXPECT_EQ(journal, (Journal{"old.Start", "old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy", "bar.Awake",
-                              "bar.OnEnable", "menu.Awake", "menu.OnEnable"}));
+  EXPECT_EQ(journal, (Journal{"old.Start", "old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy",
+                              "bar.Awake", "bar.OnEnable", "menu.Awake", "menu.OnEnable"}));
 }
 
 TEST_F(SceneLoadTest, ObjectsMarkedToSurviveMoveToTheirOwnScene) {

@@ -22,7 +22,9 @@ class Recorder : public Behaviour {
   std::string label = nextLabel;
   int order = 0;
 
-  static void Fields(FieldList<Recorder>& f) { f.field("label", &Recorder::label).field("order", &Recorder::order); }
+  static void Fields(FieldList<Recorder>& f) {
+    f.field("label", &Recorder::label).field("order", &Recorder::order);
+  }
 
   int ExecutionOrder() const override { return order; }
 
@@ -55,7 +57,8 @@ class SceneTest : public ::testing::Test {
   Journal Only(const std::string& suffix) const {
     Journal result;
     for (const auto& line : journal) {
-      if (line.size() >= suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if (line.size() >= suffix.size() &&
+          line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
         result.push_back(line);
       }
     }

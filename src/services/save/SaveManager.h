@@ -1,0 +1,71 @@
+// All of the game's persistent state goes through SaveManager: save a value (a plain value or a whole
+// record) under a string key, and load it with a default, writing the default on the first read. The
+// instance carries the play-time and watched-advertisement counters with their fixed keys.
+// The store behind it is installed once per run (SaveManager::UseStore); a value that cannot be read
+// back is moved aside under a backup key with a warning, and the default takes its place.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/keys/Keys.h"
+#include "core/singleton/Singleton.h"
+#include "platform/data/JsonFields.h"
+#include "platform/save/SaveStore.h"
+
+namespace Tessaly::SaveManager {
+
+class SaveManager : public Tessaly::Core::Singleton<SaveManager> {
+ public:
+  int watchedInterCount = 0;
+  int watchedRewardedCount = 0;
+  float lifeTimeElapsedTime = 0.f;
+  bool timeSpentEventSentMin5 = false;
+  bool timeSpentEventSentMin10 = false;
+  bool timeSpentEventSentMin15 = false;
+  bool timeSpentEventSentMin20 = false;
+  bool timeSpentEventSentMin25 = false;
+  bool timeSpentEventSentMin30 = false;
+  bool timeSpentEventSentMin40 = false;
+  bool timeSpentEventSentMin50 = false;
+
+  static void Fields(gw::FieldList<SaveManager>& f);
+
+  // The store every SaveValue/LoadValue goes to; it must outlive its use. Null: none (saves are dropped
+  // with a warning, loads return their default).
+  static void UseStore(gw::SaveStore* store);
+  static gw::SaveStore* store();
+
+  template <typename T>
+  static void SaveValue(const std::string& key, T value) {
+    SaveText(key, gw::ToJsonText(value));
+  }
+
+  template <typename T>
+  static T LoadValue(const std::string& key, T defaultValue) {
+    if (!HasKey(key)) SaveValue(key, defaultValue);
+    const std::optional<std::string> text = LoadText(key);
+    if (!text) return defaultValue;
+    T value = defaultValue;
+    const gw::JsonReadOptions lenient{.rejectUnknownFields = false, .resolveRef = nullptr};
+    if (auto problem = gw::FromJsonText(*text, value, lenient)) {
+      KeepAside(key, *problem);
+      SaveValue(key, defaultValue);
+      return defaultValue;
+    }
+    return value;
+  }
+
+  void SaveLifeTimeElapsedTime();
+  void SaveTimeSpentEvent();
+  void SaveWatchedRewardedCount();
+  void SaveWatchedInterCount();
+
+ private:
+  static bool HasKey(const std::string& key);
+  static void SaveText(const std::string& key, const std::string& text);
+  static std::optional<std::string> LoadText(const std::string& key);
+  static void KeepAside(const std::string& key, const std::string& problem);
+};
+
+}  // namespace Tessaly::SaveManager

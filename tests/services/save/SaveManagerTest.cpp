@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/Engine.h"
+#include "platform/log/Debug.h"
+#include "services/save/SaveManager.h"
+
+namespace SaveTests {
+
+using Tessaly::SaveManager::SaveManager;
+
+struct Progress {
+  int RealLevelIndex = 1;
+  std::string LevelTitle = "Level 1";
+  std::vector<int> CompletedTutorials;
+  bool operator==(const Progress&) const = default;
+  static void Fields(gw::FieldList<Progress>& f) {
+    f.field("RealLevelIndex", &Progress::RealLevelIndex).field("LevelTitle", &Progress::LevelTitle);
+    f.field("CompletedTutorials", &Progress::CompletedTutorials);
+  }
+};
+
+class SaveManagerTest : public ::testing::Test {
+ protected:
+  SaveManagerTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("gw-save-manager-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    store = std::make_unique<gw::SaveStore>(folder);
+    SaveManager::UseStore(store.get());
+  }
+  ~SaveManagerTest() override {
+    SaveManager::UseStore(nullptr);
+    store.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<gw::SaveStore> store;
+  gw::Engine engine;
+};
+
+TEST_F(SaveManagerTest, FirstReadStoresTheDefaultForGood) {
+  EXPECT_TRUE(SaveManager::LoadValue<bool>("SoundsEnabled", true));
+  EXPECT_EQ(store->Load("SoundsEnabled"), "true");
+  EXPECT_TRUE(SaveManager::LoadValue<bool>("SoundsEnabled", false)) << "a later default does not win";
+}
+
+TEST_F(SaveManagerTest, RecordsRoundTripAndIgnoreLaterDefaults) {
+  const Progress fresh = SaveManager::LoadValue("LevelData", Progress{});
+  EXPECT_EQ(fresh, Progress{});
+  Progress played{7, "Level 7", {0, 2}};
+  SaveManager::SaveValue("LevelData", played);
+  EXPECT_EQ(SaveManager::LoadValue("LevelData", Progress{99, "other", {}}), played);
+}
+
+TEST_F(SaveManagerTest, UnreadableValuesAreKeptAsideAndTheDefaultIsUsed) {
+  struct Case {
+    const char* stored;
+  };
+  for (const Case c : {Case{"{not json"}, Case{R"({"RealLevelIndex": "seven"})"}, Case{"[1, 2]"}}) {
+    gw::LogCapture log;
+    store->Save("LevelData", c.stored);
+    EXPECT_EQ(SaveManager::LoadValue("LevelData", Progress{}), Progress{}) << c.stored;
+    EXPECT_TRUE(log.Contains("LevelData", gw::LogType::Warning)) << c.stored;
+    store->Delete("LevelData");
+  }
+  EXPECT_EQ(store->Load("LevelData.corrupt-1"), "{not json");
+  EXPECT_EQ(store->Load("LevelData.corrupt-3"), "[1, 2]");
+}
+
+TEST_F(SaveManagerTest, OlderRecordsWithFewerFieldsStillLoad) {
+  store->Save("LevelData", R"({"RealLevelIndex": 4, "RetiredField": true})");
+  const Progress loaded = SaveManager::LoadValue("LevelData", Progress{});
+  EXPECT_EQ(loaded.RealLevelIndex, 4);
+  EXPECT_EQ(loaded.LevelTitle, "Level 1");
+}
+
+TEST_F(SaveManagerTest, CountersAndFlagsGoUnderTheirKeys) {
+  SaveManager& saves = SaveManager::I();
+  saves.watchedInterCount = 3;
+  saves.watchedRewardedCount = 5;
+  saves.lifeTimeElapsedTime = 12.5f;
+  saves.timeSpentEventSentMin40 = true;
+  saves.SaveWatchedInterCount();
+  saves.SaveWatchedRewardedCount();
+  saves.SaveLifeTimeElapsedTime();
+  saves.SaveTimeSpentEvent();
+  EXPECT_EQ(store->Load("watchedInterCountSaveKey"), "3");
+  EXPECT_EQ(store->Load("watchedRewardedCountSaveKey"), "5");
+  EXPECT_EQ(store->Load("lifeTimeElapsedTimeSaveKey"), "12.5");
+  EXPECT_EQ(store->Load("timeSpentEvent40"), "true");
+  EXPECT_EQ(store->Load("timeSpentEvent50"), "false");
+  EXPECT_FALSE(store->HasKey("timeSpentEvent35"));
+}
+
+TEST_F(SaveManagerTest, WithoutAStoreSavesWarnAndLoadsGiveTheDefault) {
+  SaveManager::UseStore(nullptr);
+  gw::LogCapture log;
+  SaveManager::SaveValue("PlayerData", 5);
+  EXPECT_EQ(SaveManager::LoadValue("PlayerData", 9), 9);
+  EXPECT_TRUE(log.Contains("No save store", gw::LogType::Warning));
+}
+
+}  // namespace SaveTests
