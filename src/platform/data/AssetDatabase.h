@@ -8,7 +8,8 @@
 // (objects, prototypes, data assets) is destroyed again before a DataFileError is thrown. Nothing wakes
 // before the whole file is wired.
 //
-// The database must outlive the build list made from it and be destroyed before its World.
+// The database may live for the whole run, across Worlds (prototypes go with the World that built them
+// and are rebuilt in the next); it must outlive the build list made from it.
 #pragma once
 
 #include <filesystem>

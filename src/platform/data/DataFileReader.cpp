@@ -38,18 +38,9 @@ struct LocalPose {
   }
 };
 
+// Pointers this file makes are well formed, so re-parsing them to append a token is safe.
 std::string Child(const std::string& pointer, std::string_view key) {
-  std::string out = pointer + "/";
-  for (char c : key) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return (json::json_pointer(pointer) / std::string(key)).to_string();
 }
 
 std::string Child(const std::string& pointer, size_t index) {
@@ -112,8 +103,9 @@ std::vector<GameObject*> DataFileReader::BuildScene() {
   const json* objects = Array(document, "objects", "");
   if (!objects) return roots;
   top_ = nullptr;
-  for (size_t i = 0; i < objects->size(); ++i)
+  for (size_t i = 0; i < objects->size(); ++i) {
     roots.push_back(&BuildObject((*objects)[i], Child("/objects", i), nullptr));
+  }
   return roots;
 }
 
@@ -155,7 +147,7 @@ GameObject& DataFileReader::BuildObject(const json& entry, const std::string& po
   const bool placement = entry.contains("template");
   CheckKeys(entry, pointer, placement ? std::span<const std::string_view>(kPlacementKeys) : kObjectKeys);
   GameObject& go = placement ? PlaceTemplate(entry, pointer, parent) : CreatePlain(entry, pointer, parent);
-  ApplyLook(go, entry, pointer);
+  ApplyTagLayerAndPose(go, entry, pointer);
   BuildComponents(go, entry, pointer);
   BuildChildren(go, entry, pointer);
   return go;
@@ -195,8 +187,9 @@ GameObject& DataFileReader::PlaceTemplate(const json& entry, const std::string& 
   if (const std::optional<std::string> id = String(entry, "id", pointer)) {
     AddId(entry, pointer, copy);
     for (const TemplatePart& part : source.parts) {
-      if (Object* target = source.PartOf(copy, part.id))
+      if (Object* target = source.PartOf(copy, part.id)) {
         RegisterId(*id + "/" + part.id, Child(pointer, "id"), *target);
+      }
     }
   }
   if (const json* fields = Member(entry, "fields")) {
@@ -211,7 +204,7 @@ void DataFileReader::NoteBuilt(GameObject& go, const Transform* parent) {
   if (parent == top_) built_.emplace_back(&go);
 }
 
-void DataFileReader::ApplyLook(GameObject& go, const json& entry, const std::string& pointer) {
+void DataFileReader::ApplyTagLayerAndPose(GameObject& go, const json& entry, const std::string& pointer) {
   if (const std::optional<std::string> tag = String(entry, "tag", pointer)) go.SetTag(*tag);
   if (const json* layer = Member(entry, "layer")) go.SetLayer(Layer(*layer, Child(pointer, "layer")));
   if (const json* transform = Member(entry, "transform")) {

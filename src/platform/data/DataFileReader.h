@@ -2,10 +2,22 @@
 // and the fields of data assets. Building happens in two passes: first every object and component of the
 // file is created (ids recorded, templates placed), then every field is read, so a reference may point to
 // an object further down the file. The caller holds the AwakeBarrier and destroys what was built when a
-// DataFileError escapes.
+// DataFileError escapes. This is the only source file of the data layer that parses JSON documents (the
+// library is slow to compile); the header keeps the document opaque.
 //
-// This is the only source file of the data layer that parses JSON documents (the library is slow to
-// compile); the header keeps the document opaque.
+// The format (paths relative to the assets folder; members optional unless marked; unknown ones refused):
+//   scene     {"objects": [<object>...]}
+//   template  {"root": <object>}                                   (required)
+//   object    {"name": "Car", "id": "car", "tag": "Player", "layer": 5 or "UI", "active": true,
+//              "transform": {"position": [x, y, z], "rotation": [ex, ey, ez] (degrees), "scale": [x, y, z]},
+//              "components": [{"type": "Signal" (required), "id": "horn", "enabled": true, "fields": {...}}],
+//              "children": [<object>...]}
+//   placement {"template": "templates/car.json" (required), "fields": {"<component id or type>": {...}},
+//              and any member of an object: it overrides the template's root or adds to it}
+//   reference in fields: {"ref": "id"} (an object, its transform or the first fitting component; a
+//              component id is that component; "car1/body" is the part "body" of the placement "car1"),
+//              {"template": "templates/car.json"} (the prototype root), {"asset": "data/x.json"}, or null.
+//   data asset {"type": "LevelTable" (required), "fields": {...}}
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -74,7 +86,7 @@ class DataFileReader {
   GameObject& BuildObject(const nlohmann::json& entry, const std::string& pointer, Transform* parent);
   GameObject& CreatePlain(const nlohmann::json& entry, const std::string& pointer, Transform* parent);
   GameObject& PlaceTemplate(const nlohmann::json& entry, const std::string& pointer, Transform* parent);
-  void ApplyLook(GameObject& go, const nlohmann::json& entry, const std::string& pointer);
+  void ApplyTagLayerAndPose(GameObject& go, const nlohmann::json& entry, const std::string& pointer);
   void ApplyTransform(Transform& transform, const nlohmann::json& entry, const std::string& pointer);
   void BuildComponents(GameObject& go, const nlohmann::json& entry, const std::string& pointer);
   void BuildComponent(GameObject& go, const nlohmann::json& entry, const std::string& pointer);

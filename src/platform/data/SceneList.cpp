@@ -14,7 +14,7 @@ struct SceneListFile {
 void PopulateOrLog(AssetDatabase& assets, const std::string& name, Scene& scene) {
   try {
     assets.LoadScene(name, scene);
-  } catch (const DataFileError& e) {
+  } catch (const std::exception& e) {  // a bad file, or a component that threw while being made
     Debug::LogError("Scene '" + name + "' could not be loaded: " + e.what());
   }
 }

@@ -40,31 +40,36 @@ struct ComponentType {
 };
 
 template <typename T>
-const ComponentType& ComponentType::Of() {
-  static const ComponentType& type = Register(ComponentType{
-      DemangledTypeName(typeid(T)),
-      []() -> std::unique_ptr<Component> {
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      return std::make_unique<T>();
-    } else {
-      return nullptr;
-    }
-      },
-      [](Component& c, FieldVisitor& v) {
-    FieldList<T>::VisitAll(static_cast<T&>(c), v); },
-      [](Component& dst, const Component& src) {
-    FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
-      },
-      [] {
-    MethodList<T> list;
-    if constexpr (HasMethods<T>) T::Methods(list);
-    return list.methods();
-      }(),
-      requires { T::kSceneService;
+concept DeclaresSceneService = requires {
+  T::kSceneService;
+};
+
+template <typename T>
+std::unique_ptr<Component> CreateComponent() {
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    return std::make_unique<T>();
+  } else {
+    return nullptr;
+  }
 }
-}  // namespace gw
-);
-return type;
+
+template <typename T>
+std::vector<NamedMethod> DeclaredMethods() {
+  MethodList<T> list;
+  if constexpr (HasMethods<T>) T::Methods(list);
+  return list.methods();
+}
+
+template <typename T>
+const ComponentType& ComponentType::Of() {
+  static const ComponentType& type = Register(
+      ComponentType{DemangledTypeName(typeid(T)), &CreateComponent<T>,
+                    [](Component& c, FieldVisitor& v) { FieldList<T>::VisitAll(static_cast<T&>(c), v); },
+                    [](Component& dst, const Component& src) {
+                      FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
+                    },
+                    DeclaredMethods<T>(), DeclaresSceneService<T>});
+  return type;
 }
 
 }  // namespace gw
