@@ -74,10 +74,16 @@ void GameObject::PropagateActivation(bool active) {
   std::vector<Ref<Component>> components;
   components.reserve(components_.size());
   for (const auto& c : components_) components.emplace_back(c.get());
+  World& world = World::Current();
   for (const auto& c : components) {
-    if (Component* component = c.get(); component && activeInHierarchy_ == active) {
-      component->OnHierarchyActivation(active);
+    Component* component = c.get();
+    if (!component || activeInHierarchy_ != active) continue;
+    // Inside an awake barrier, waking waits for the barrier's release like everything built under it.
+    if (active && world.barrierDepth_ > 0) {
+      world.deferredActivation_.push_back(c);
+      continue;
     }
+    component->OnHierarchyActivation(active);
   }
   std::vector<Ref<GameObject>> children;
   children.reserve(transform_->children().size());

@@ -98,3 +98,21 @@ TEST_F(InstantiateTest, AtPositionAndRotation) {
 
 }  // namespace
 }  // namespace gw::testing
+
+namespace gw::testing {
+namespace {
+
+TEST_F(InstantiateTest, ActivationInsideAnAwakeBarrierWaitsForItsRelease) {
+  auto& sleeper = GameObject::Create("sleeper");
+  sleeper.SetActive(false);
+  AddRecorder(sleeper, "s");
+  {
+    World::AwakeBarrier barrier(engine.world());
+    sleeper.SetActive(true);
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_EQ(journal, (Journal{"s.Awake", "s.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace gw::testing
