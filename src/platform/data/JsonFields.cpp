@@ -169,46 +169,46 @@ void JsonFieldReader::CheckUnknownFields() {
   }
 }
 
-void JsonFieldReader::Visit(const FieldInfo& info, bool& value) {
+template <typename T>
+void JsonFieldReader::ReadScalar(const FieldInfo& info, T& value, bool (*accepts)(const json&),
+                                 const char* expected) {
   std::string pointer;
   const json* v = Take(info, pointer);
   if (!v) return;
-  if (!v->is_boolean()) return Fail(pointer, "a boolean", *v);
-  value = v->get<bool>();
+  if (!accepts(*v)) return Fail(pointer, expected, *v);
+  value = v->get<T>();
+}
+
+void JsonFieldReader::Visit(const FieldInfo& info, bool& value) {
+  ReadScalar(
+      info, value, [](const json& v) { return v.is_boolean(); }, "a boolean");
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, int& value) {
-  std::string pointer;
-  const json* v = Take(info, pointer);
-  if (!v) return;
-  if (!v->is_number_integer()) return Fail(pointer, "an integer", *v);
-  const auto wide = v->get<long long>();
-  if (wide < INT32_MIN || wide > INT32_MAX) return Fail(pointer, "an integer in the 32-bit range", *v);
-  value = static_cast<int>(wide);
+  auto fitsInt = [](const json& v) {
+    if (!v.is_number_integer()) return false;
+    const auto wide = v.get<long long>();
+    return wide >= INT32_MIN && wide <= INT32_MAX;
+  };
+  const json* peeked = Peek(info);
+  const char* expected =
+      peeked && peeked->is_number_integer() ? "an integer in the 32-bit range" : "an integer";
+  ReadScalar(info, value, fitsInt, expected);
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, float& value) {
-  std::string pointer;
-  const json* v = Take(info, pointer);
-  if (!v) return;
-  if (!v->is_number()) return Fail(pointer, "a number", *v);
-  value = v->get<float>();
+  ReadScalar(
+      info, value, [](const json& v) { return v.is_number(); }, "a number");
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, double& value) {
-  std::string pointer;
-  const json* v = Take(info, pointer);
-  if (!v) return;
-  if (!v->is_number()) return Fail(pointer, "a number", *v);
-  value = v->get<double>();
+  ReadScalar(
+      info, value, [](const json& v) { return v.is_number(); }, "a number");
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, std::string& value) {
-  std::string pointer;
-  const json* v = Take(info, pointer);
-  if (!v) return;
-  if (!v->is_string()) return Fail(pointer, "a string", *v);
-  value = v->get<std::string>();
+  ReadScalar(
+      info, value, [](const json& v) { return v.is_string(); }, "a string");
 }
 
 template <size_t N>

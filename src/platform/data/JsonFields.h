@@ -86,6 +86,9 @@ class JsonFieldReader final : public FieldVisitor {
   const nlohmann::json* Take(const FieldInfo& info, std::string& pointer);
   const nlohmann::json* Peek(const FieldInfo& info) const;
   void Fail(const std::string& pointer, const std::string& expected, const nlohmann::json& got);
+  template <typename T>
+  void ReadScalar(const FieldInfo& info, T& value, bool (*accepts)(const nlohmann::json&),
+                  const char* expected);
   template <size_t N>
   bool ReadFloats(const FieldInfo& info, float (&out)[N], const char* expected);
 

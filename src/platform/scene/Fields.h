@@ -149,10 +149,8 @@ class FieldList {
  private:
   template <typename M>
   FieldList& add(std::string_view name, M T::*member, bool injected) {
-    entries_.push_back({FieldInfo{std::string(name), injected},
-                        [member, info = FieldInfo{std::string(name), injected}](T& obj, FieldVisitor& v) {
-                          VisitValue(v, info, obj.*member);
-                        },
+    const FieldInfo info{std::string(name), injected};
+    entries_.push_back({info, [member, info](T& obj, FieldVisitor& v) { VisitValue(v, info, obj.*member); },
                         [member](T& dst, const T& src) { dst.*member = src.*member; }});
     return *this;
   }

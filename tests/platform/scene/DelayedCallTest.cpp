@@ -4,11 +4,15 @@ namespace gw::testing {
 namespace {
 
 struct Blinker : Behaviour {
+  static inline int totalBlinks = 0;
   std::vector<float> blinks;
   std::vector<std::string> steps;
 
   static void Methods(MethodList<Blinker>& m) { m.method("Blink", &Blinker::Blink); }
-  void Blink() { blinks.push_back(Time::time()); }
+  void Blink() {
+    ++totalBlinks;
+    blinks.push_back(Time::time());
+  }
 
   Routine Sequence() {
     steps.push_back("begin");
@@ -56,11 +60,13 @@ TEST_F(DelayedCallTest, UnknownMethodWarnsAndDestroyedOwnerIsNeverCalled) {
   EXPECT_TRUE(log.Contains("Blinker.Blonk couldn't be called", LogType::Warning));
   EXPECT_FALSE(blinker.IsInvoking());
 
+  Blinker::totalBlinks = 0;
   auto& other = GameObject::Create("other").AddComponent<Blinker>();
   other.Invoke("Blink", 0.1f);
   Destroy(other.gameObject());
   engine.RunSeconds(0.5f, 0.05f);
-  EXPECT_TRUE(log.lines().size() == 1u);
+  EXPECT_EQ(Blinker::totalBlinks, 0);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(DelayedCallTest, RoutineWaitsFramesSecondsAndChildren) {
