@@ -25,15 +25,29 @@ void Append(nlohmann::json line) {
   if (!out) Debug::LogWarning("Cannot write analytics to " + Output()->string());
 }
 
-void LevelEvent(const char* event, int level) { Append({{"event", event}, {"level", level}}); }
+void LevelEvent(const char* event, int level) {
+  Append({{"event", event}, {"level", level}});
+}
 }  // namespace
 
-void AnalyticsService::SetOutput(std::optional<std::filesystem::path> file) { Output() = std::move(file); }
-const std::optional<std::filesystem::path>& AnalyticsService::output() { return Output(); }
+void AnalyticsService::SetOutput(std::optional<std::filesystem::path> file) {
+  Output() = std::move(file);
+}
+const std::optional<std::filesystem::path>& AnalyticsService::output() {
+  return Output();
+}
 
-void AnalyticsService::LevelStarted(int level) { LevelEvent("level_started", level); }
-void AnalyticsService::LevelCompleted(int level) { LevelEvent("level_completed", level); }
-void AnalyticsService::LevelFailed(int level) { LevelEvent("level_failed", level); }
-void AnalyticsService::Event(std::string_view name) { Append({{"event", std::string(name)}}); }
+void AnalyticsService::LevelStarted(int level) {
+  LevelEvent("level_started", level);
+}
+void AnalyticsService::LevelCompleted(int level) {
+  LevelEvent("level_completed", level);
+}
+void AnalyticsService::LevelFailed(int level) {
+  LevelEvent("level_failed", level);
+}
+void AnalyticsService::Event(std::string_view name) {
+  Append({{"event", std::string(name)}});
+}
 
 }  // namespace gw

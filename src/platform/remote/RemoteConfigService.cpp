@@ -48,7 +48,9 @@ void RemoteConfigService::SetValues(std::map<std::string, std::string, std::less
   Values() = std::move(values);
 }
 
-bool RemoteConfigService::HasKey(std::string_view key) { return Values().find(key) != Values().end(); }
+bool RemoteConfigService::HasKey(std::string_view key) {
+  return Values().find(key) != Values().end();
+}
 
 std::optional<std::string> RemoteConfigService::GetString(std::string_view key) {
   const auto it = Values().find(key);

@@ -48,7 +48,9 @@ struct InterstitialOptions {
 
 struct PopupConfig {
   int rateUsPopupLevel = 0;
-  static void Fields(gw::FieldList<PopupConfig>& f) { f.field("rateUsPopupLevel", &PopupConfig::rateUsPopupLevel); }
+  static void Fields(gw::FieldList<PopupConfig>& f) {
+    f.field("rateUsPopupLevel", &PopupConfig::rateUsPopupLevel);
+  }
 };
 
 struct CarAccidentConfig {

@@ -35,7 +35,9 @@ class RemoteConfigUtils {
   static float GetRemoteFloatValue(const std::string& key, float def) {
     return gw::RemoteConfigService::GetFloat(key, def);
   }
-  static int GetRemoteIntValue(const std::string& key, int def) { return gw::RemoteConfigService::GetInt(key, def); }
+  static int GetRemoteIntValue(const std::string& key, int def) {
+    return gw::RemoteConfigService::GetInt(key, def);
+  }
   static bool GetRemoteBoolValue(const std::string& key, bool def) {
     return gw::RemoteConfigService::GetBool(key, def);
   }

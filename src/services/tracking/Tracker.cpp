@@ -28,7 +28,9 @@ void Tracker::Track(const std::string& eventName) {
   SendSocialAppEvent(eventName);
 }
 
-void Tracker::Track(const std::string& eventName, int /*level*/) { Track(eventName); }
+void Tracker::Track(const std::string& eventName, int /*level*/) {
+  Track(eventName);
+}
 
 std::optional<std::string> Tracker::TrackWatchedRewarded() {
   gw::Debug::Log("Tracking Watched Rewarded");

@@ -42,3 +42,44 @@ TEST_F(PlayerPrefsTest, EveryChangeReachesTheBackendAndReloads) {
 
 }  // namespace
 }  // namespace gw
+
+#include <filesystem>
+
+#include "platform/log/Debug.h"
+#include "platform/prefs/SaveStorePrefsBackend.h"
+
+namespace gw {
+namespace {
+
+TEST(SaveStorePrefsBackendTest, PreferencesLiveInTheSaveStoreAcrossRuns) {
+  const auto folder = std::filesystem::temp_directory_path() / ("gw-prefs-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    SaveStore store(folder);
+    PlayerPrefs::SetBackend(std::make_unique<SaveStorePrefsBackend>(store));
+    PlayerPrefs::SetInt("Level", 6);
+    PlayerPrefs::SetFloat("Volume", 0.25f);
+    PlayerPrefs::SetString("Name", "Ada");
+    PlayerPrefs::SetBackend(nullptr);
+  }
+  {
+    SaveStore store(folder);
+    PlayerPrefs::SetBackend(std::make_unique<SaveStorePrefsBackend>(store));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 6);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ada");
+    PlayerPrefs::SetBackend(nullptr);
+
+    LogCapture log;
+    store.Save(SaveStorePrefsBackend::kKey, "{broken");
+    PlayerPrefs::SetBackend(std::make_unique<SaveStorePrefsBackend>(store));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+    EXPECT_TRUE(store.HasKey(std::string(SaveStorePrefsBackend::kKey) + ".corrupt-1"));
+    PlayerPrefs::SetBackend(nullptr);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace gw

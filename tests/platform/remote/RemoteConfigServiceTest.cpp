@@ -19,10 +19,12 @@ class RemoteConfigServiceTest : public ::testing::Test {
 };
 
 TEST_F(RemoteConfigServiceTest, FileValuesAndTypedReads) {
-  Write(R"({"popup": "{\"rateUsPopupLevel\": 4}", "record": {"a": 1}, "wait": 1.5, "count": "7", "on": true})");
+  Write(
+      R"({"popup": "{\"rateUsPopupLevel\": 4}", "record": {"a": 1}, "wait": 1.5, "count": "7", "on": true})");
   ASSERT_EQ(RemoteConfigService::LoadFile(file), std::nullopt);
   EXPECT_EQ(RemoteConfigService::GetString("popup"), R"({"rateUsPopupLevel": 4})");
-  EXPECT_EQ(RemoteConfigService::GetString("record"), R"({"a":1})") << "non-string values keep their JSON text";
+  EXPECT_EQ(RemoteConfigService::GetString("record"), R"({"a":1})")
+      << "non-string values keep their JSON text";
   EXPECT_FLOAT_EQ(RemoteConfigService::GetFloat("wait", 0.f), 1.5f);
   EXPECT_EQ(RemoteConfigService::GetInt("count", 0), 7);
   EXPECT_TRUE(RemoteConfigService::GetBool("on", false));
@@ -39,7 +41,8 @@ TEST_F(RemoteConfigServiceTest, BadFilesLeaveNoKeys) {
   EXPECT_FALSE(RemoteConfigService::HasKey("on"));
   Write("{oops");
   EXPECT_NE(RemoteConfigService::LoadFile(file)->find("malformed JSON"), std::string::npos);
-  EXPECT_NE(RemoteConfigService::LoadFile("/nonexistent/remote.json")->find("cannot read"), std::string::npos);
+  EXPECT_NE(RemoteConfigService::LoadFile("/nonexistent/remote.json")->find("cannot read"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(RemoteConfigTest, RemoteRecordsReplaceOnlyTheKeysTheServiceHas) {
   EXPECT_TRUE(data.carAccidentConfig.value.isFailEnabledOnCarAccident);
   EXPECT_EQ(data.popupOptions.value.rateUsPopupLevel, 9);
   EXPECT_TRUE(log.Contains("popup_optionsTrue"));
-  EXPECT_TRUE(data.settingsOptions.value.isSoundEnabledOnStart) << "unreadable text keeps the authored record";
+  EXPECT_TRUE(data.settingsOptions.value.isSoundEnabledOnStart)
+      << "unreadable text keeps the authored record";
   EXPECT_TRUE(log.Contains("\"settings_options\" is not a valid record", gw::LogType::Warning));
   EXPECT_EQ(data.levelConfig.value.levelToLoopFrom, 3);
 }
