@@ -9,6 +9,7 @@ DiContainer::DiContainer(const DiContainer* parent) : parent_(parent) {}
 
 void DiContainer::BindInstance(const std::type_info& type, Object& instance) {
   auto [it, added] = bindings_.try_emplace(std::type_index(type), Ref<Object>(instance));
+  if (added) order_.emplace_back(type);
   if (added || it->second.get() == &instance) return;
   Debug::LogWarning("Binding for " + DemangledTypeName(type) + " replaced by another instance");
   it->second = Ref<Object>(instance);

@@ -25,6 +25,8 @@ class DiContainer final : public Object {
   }
   void BindInstance(const std::type_info& type, Object& instance);
   bool HasBinding(const std::type_info& type) const { return Resolve(type) != nullptr; }
+  // The types bound in this container, in the order they were first bound.
+  const std::vector<std::type_index>& boundTypes() const { return order_; }
 
   // The bound object, or null when neither this container nor its parents bind the type.
   Object* Resolve(const std::type_info& type) const;
@@ -45,6 +47,7 @@ class DiContainer final : public Object {
  private:
   const DiContainer* parent_;
   std::unordered_map<std::type_index, Ref<Object>> bindings_;
+  std::vector<std::type_index> order_;
 };
 
 }  // namespace gw
