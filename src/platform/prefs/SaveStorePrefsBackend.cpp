@@ -31,8 +31,8 @@ PrefMap SaveStorePrefsBackend::Load() {
 
 void SaveStorePrefsBackend::Store(const PrefMap& values) {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&](const auto& v) { document[key] = v; }, value);
+  for (const auto& entry : values) {
+    std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
   }
   store_.Save(kKey, document.dump());
 }
