@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +12,8 @@ namespace gw {
 namespace {
 
 TEST(AnalyticsServiceTest, EachReportIsOneJsonLineAppended) {
-  const auto file = std::filesystem::temp_directory_path() / "gw-analytics-test.jsonl";
+  const auto file =
+      std::filesystem::temp_directory_path() / ("gw-analytics-" + std::to_string(::getpid()) + ".jsonl");
   std::filesystem::remove(file);
   AnalyticsService::LevelStarted(1);  // no output yet: dropped
   AnalyticsService::SetOutput(file);

@@ -43,6 +43,8 @@ TEST_F(PlayerPrefsTest, EveryChangeReachesTheBackendAndReloads) {
 }  // namespace
 }  // namespace gw
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/log/Debug.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -15,7 +16,8 @@ class RemoteConfigServiceTest : public ::testing::Test {
     std::filesystem::remove(file);
   }
   void Write(const std::string& text) { std::ofstream(file) << text; }
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "gw-remote-config-test.json";
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("gw-remote-config-" + std::to_string(::getpid()) + ".json");
 };
 
 TEST_F(RemoteConfigServiceTest, FileValuesAndTypedReads) {
