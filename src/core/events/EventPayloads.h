@@ -3,7 +3,7 @@
 #pragma once
 
 namespace gw {
-class Sprite;
+struct Sprite;
 }  // namespace gw
 
 enum class EmojiTypes { WrongPlaced = 0, RightPlaced = 1 };
