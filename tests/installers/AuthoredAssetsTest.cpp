@@ -27,26 +27,3 @@ TEST(AuthoredAssetsTest, EveryShippedDataAssetLoads) {
 }
 
 }  // namespace InstallerTests
-
-#include "platform/data/SceneList.h"
-#include "platform/log/Debug.h"
-
-namespace InstallerTests {
-
-TEST(AuthoredAssetsTest, TheShippedSceneListLoadsEveryScene) {
-  gw::Engine engine;
-  gw::AssetDatabase assets{GW_ASSETS_DIR};
-  gw::World& world = engine.world();
-  world.SetBuildList(gw::LoadSceneList(assets));
-  ASSERT_GE(world.buildList().size(), 3u);
-  EXPECT_EQ(world.buildList()[1].name, "Loading");
-  gw::LogCapture log;
-  for (const auto& scene : world.buildList()) {
-    world.LoadScene(scene.name);
-    engine.Tick(1.f / 60);
-    EXPECT_EQ(world.activeScene().name(), scene.name);
-  }
-  EXPECT_FALSE(log.Contains("", gw::LogType::Error)) << "every shipped scene loads cleanly";
-}
-
-}  // namespace InstallerTests

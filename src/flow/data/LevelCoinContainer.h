@@ -1,10 +1,18 @@
-// The gold paid per level, then a fixed amount. Its records arrive with the economy; the type exists so that
-// the installer can bind it.
+// The gold paid for winning a level, by the number of levels passed, then a fixed amount once the list is
+// used up (its last entry is never paid: the fixed amount starts at the last index).
 #pragma once
+
+#include <vector>
 
 #include "platform/data/DataAsset.h"
 
 class LevelCoinContainer : public gw::DataAsset {
  public:
-  static void Fields(gw::FieldList<LevelCoinContainer>&) {}
+  std::vector<int> LevelCoinList;
+  int InfiniteCoinAmount = 100;
+
+  static void Fields(gw::FieldList<LevelCoinContainer>& f) {
+    f.field("LevelCoinList", &LevelCoinContainer::LevelCoinList);
+    f.field("InfiniteCoinAmount", &LevelCoinContainer::InfiniteCoinAmount);
+  }
 };

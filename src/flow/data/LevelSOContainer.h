@@ -1,10 +1,27 @@
-// The authored level list and the position the list loops from once every level was played. Its records
-// arrive with the level data; the type exists so that the installer can bind it.
+// The authored level list in play order and the position it loops from once its last level was passed.
+// It also keeps the editor tool for the saved records loaded with it.
 #pragma once
 
+#include <vector>
+
+#include "flow/data/VariableEditorTool.h"
+#include "flow/level/Level.h"
 #include "platform/data/DataAsset.h"
 
 class LevelSOContainer : public gw::DataAsset {
  public:
-  static void Fields(gw::FieldList<LevelSOContainer>&) {}
+  int LoopStartLevelIndex = 0;
+  std::vector<gw::Ref<Vellmark::LevelBuilder::Level>> LevelSOList;
+
+  static void Fields(gw::FieldList<LevelSOContainer>& f) {
+    Vellmark::LevelBuilder::RegisterLevelType();
+    f.field("LoopStartLevelIndex", &LevelSOContainer::LoopStartLevelIndex);
+    f.field("LevelSOList", &LevelSOContainer::LevelSOList);
+    f.field("variableEditorTool", &LevelSOContainer::variableEditorTool);
+  }
+
+  int LevelCount() const { return static_cast<int>(LevelSOList.size()); }
+
+ private:
+  gw::Ref<VariableEditorTool> variableEditorTool;
 };

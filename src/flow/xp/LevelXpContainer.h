@@ -1,10 +1,18 @@
-// The experience needed for each player level. Its table arrives with the experience feature; the type exists
-// so that the installer can bind it.
+// The experience each player level needs (entry i for level i), then a fixed amount per level beyond the
+// list.
 #pragma once
+
+#include <vector>
 
 #include "platform/data/DataAsset.h"
 
 class LevelXpContainer : public gw::DataAsset {
  public:
-  static void Fields(gw::FieldList<LevelXpContainer>&) {}
+  std::vector<int> LevelXpBarrages;
+  int InfiniteLevelBarrage = 100;
+
+  static void Fields(gw::FieldList<LevelXpContainer>& f) {
+    f.field("LevelXpBarrages", &LevelXpContainer::LevelXpBarrages);
+    f.field("InfiniteLevelBarrage", &LevelXpContainer::InfiniteLevelBarrage);
+  }
 };

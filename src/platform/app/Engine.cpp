@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 
 namespace gw {
 
-Engine::Engine(uint32_t seed) {
+Engine::Engine(uint32_t seed) : physics_(std::make_unique<PhysicsWorld>()) {
   TimeDriver::Reset();
   Random::InitState(seed);
+  AddSystem(*physics_);
 }
 
 Engine::~Engine() {
@@ -36,6 +38,7 @@ void Engine::Tick(float deltaTime) {
   tweens_.Update(Time::deltaTime());
   world_.RunLateUpdate();
   for (EngineSystem* s : systems_) s->OnRender();
+  physics_->ReleaseDestroyed();
   world_.EndOfFrame();
 }
 

@@ -4,12 +4,15 @@
 // through it. Systems such as input, physics and rendering plug into their phases.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace gw {
+
+class PhysicsWorld;
 
 // A service that takes part in the frame at fixed points; every hook is optional.
 class EngineSystem {
@@ -41,10 +44,13 @@ class Engine {
 
   World& world() { return world_; }
   TweenManager& tweens() { return tweens_; }
+  PhysicsWorld& physics() { return *physics_; }
 
  private:
   // The world goes first, while tweens still exist for its OnDisable/OnDestroy handlers.
   TweenManager tweens_;
+  // Outlives the world, whose colliders leave it as they are destroyed.
+  std::unique_ptr<PhysicsWorld> physics_;
   World world_;
   std::vector<EngineSystem*> systems_;
 };

@@ -14,7 +14,7 @@ void SpriteLibrary::Set(std::string name, Bitmap bitmap) {
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {
-  auto it = sprites_.find(std::string(name));
+  auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,16 @@ class SpriteLibrary {
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   void Remove(std::string_view name);
   void Clear();
-  const std::unordered_map<std::string, Sprite>& all() const { return sprites_; }
+  // Lookups by string_view allocate nothing.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using Map = std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>>;
+  const Map& all() const { return sprites_; }
 
  private:
-  std::unordered_map<std::string, Sprite> sprites_;
+  Map sprites_;
   uint64_t nextVersion_ = 1;
 };
 

@@ -4,6 +4,7 @@
 // through visitors that each handle the field types they care about.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -213,6 +214,11 @@ void VisitValue(FieldVisitor& visitor, const FieldInfo& info, T& value) {
   } else if constexpr (HasFields<T>) {
     TypedRecordAccess<T> access(value);
     visitor.VisitRecord(info, access);
+  } else if constexpr (std::is_same_v<T, uint32_t>) {
+    // Bit masks: visited as an int with the same bits, so -1 in a file means every bit.
+    int bits = static_cast<int>(value);
+    visitor.Visit(info, bits);
+    value = static_cast<uint32_t>(bits);
   } else {
     visitor.Visit(info, value);
   }

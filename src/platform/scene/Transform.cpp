@@ -208,6 +208,7 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 }
 
 void Transform::MarkDirty() {
+  ++changeCount_;
   if (dirty_) return;  // its descendants are dirty already
   dirty_ = true;
   for (Transform* child : children_) child->MarkDirty();

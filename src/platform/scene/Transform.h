@@ -3,6 +3,7 @@
 // something above them moves.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,9 @@ class Transform final : public Component {
     LookAt(target.position(), worldUp);
   }
 
+  // Counts pose and parent changes of every transform, so caches (physics) can tell nothing moved.
+  static uint64_t changeCount() { return changeCount_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -100,6 +104,8 @@ class Transform final : public Component {
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Matrix4x4 localToWorld_;
+
+  static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace gw

@@ -1,10 +1,17 @@
-// The authored tutorial items. They arrive with the tutorial panel; the type exists so that the installer can
-// bind it.
+// The authored tutorials, in a fixed order; the saved tutorial record follows the same order.
 #pragma once
 
+#include <vector>
+
 #include "platform/data/DataAsset.h"
+#include "ui/tutorial/TutorialItem.h"
 
 class TutorialContainer : public gw::DataAsset {
  public:
-  static void Fields(gw::FieldList<TutorialContainer>&) {}
+  std::vector<TutorialItem> tutorialItems;
+
+  static void Fields(gw::FieldList<TutorialContainer>& f) {
+    Vellmark::LevelBuilder::RegisterLevelType();
+    f.field("tutorialItems", &TutorialContainer::tutorialItems);
+  }
 };

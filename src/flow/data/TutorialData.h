@@ -1,0 +1,16 @@
+// The saved tutorial record (key "TutorialData"): one item per authored tutorial, in the authored order,
+// of which only `isCompleted` is read back. Level references are not saved (they read back empty).
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Fields.h"
+#include "ui/tutorial/TutorialItem.h"
+
+struct TutorialData {
+  std::vector<TutorialItem> tutorialItems;
+
+  static void Fields(gw::FieldList<TutorialData>& f) {
+    f.field("tutorialItems", &TutorialData::tutorialItems);
+  }
+};

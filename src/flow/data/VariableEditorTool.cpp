@@ -1,0 +1,38 @@
+#include "flow/data/VariableEditorTool.h"
+
+#include "core/events/EventManager.h"
+#include "core/keys/Keys.h"
+#include "services/save/SaveManager.h"
+
+using Tessaly::SaveManager::SaveManager;
+
+void VariableEditorTool::Subscribe() {
+  EventManager::RefreshEditorToolData.Add(*this, &VariableEditorTool::LoadVariables);
+}
+
+void VariableEditorTool::Unsubscribe() {
+  EventManager::RefreshEditorToolData.Remove(*this, &VariableEditorTool::LoadVariables);
+}
+
+void VariableEditorTool::LoadVariables() {
+  playerData = SaveManager::LoadValue(Keys::PLAYER_DATA, playerData);
+  levelData = SaveManager::LoadValue(Keys::LEVEL_DATA, levelData);
+  tutorialData = SaveManager::LoadValue(Keys::TUTORIAL_DATA, tutorialData);
+}
+
+void VariableEditorTool::SaveVariables() {
+  SaveManager::SaveValue(Keys::PLAYER_DATA, playerData);
+  SaveManager::SaveValue(Keys::LEVEL_DATA, levelData);
+  SaveManager::SaveValue(Keys::TUTORIAL_DATA, tutorialData);
+  EventManager::RefreshDataManagerData.Invoke();
+}
+
+void VariableEditorTool::ResetVariables() {
+  playerData = PlayerData{};
+  levelData = Ombrin::Holders::LevelData{};
+  tutorialData.tutorialItems.clear();
+  if (_tutorialContainer) {
+    for (TutorialItem& item : _tutorialContainer->tutorialItems) item.isCompleted = false;
+  }
+  SaveVariables();
+}

@@ -1,0 +1,37 @@
+// Gold and diamonds of the player record: added when the event hub says so, checked and spent by callers,
+// saved after every change and shown on the game panel (gold abbreviated, diamonds in full).
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
+
+class EconomyManager : public gw::Behaviour {
+ public:
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<UIManager> uiManager;
+  gw::Ref<GamePanelView> gamePanelView;
+
+  static void Fields(gw::FieldList<EconomyManager>& f);
+
+  bool CanEffortGold(int value) const;
+  bool CanEffortDiamond(int value) const;
+  // No check: callers ask CanEffort... first, and a balance may go below zero.
+  void DecreaseGold(int value);
+  void DecreaseDiaomond(int value);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  void IncreaseGold(int value);
+  void IncreaseDiamond(int value);
+  // The live player record (the data manager's), or null without one.
+  PlayerData* Player() const;
+  void ChangeGold(int delta);
+  void ChangeDiamond(int delta);
+  void SavePlayerData() const;
+};

@@ -1,0 +1,61 @@
+#include "flow/play/PlayManager.h"
+
+#include "core/events/EventManager.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/World.h"
+
+void PlayManager::Fields(gw::FieldList<PlayManager>& f) {
+  f.inject("dataManager", &PlayManager::dataManager);
+  f.inject("vfxManager", &PlayManager::vfxManager);
+  f.inject("uiManager", &PlayManager::uiManager);
+  f.field("gamePanelView", &PlayManager::gamePanelView);
+  f.inject("hapticManager", &PlayManager::hapticManager);
+  f.field("vehicleCount", &PlayManager::vehicleCount);
+  f.field("targetVehicleCount", &PlayManager::targetVehicleCount);
+  f.field("levelData", &PlayManager::levelData);
+  f.field("moveCount", &PlayManager::moveCount);
+  f.field("coinPrefab", &PlayManager::coinPrefab);
+}
+
+void PlayManager::Start() {
+  levelData = dataManager ? dataManager->GetCurrentLevelSO() : nullptr;
+  moveCount = levelData ? levelData->moveCount : 0;
+  targetVehicleCount = CountCarsInScene();
+  gamePanelView = uiManager ? uiManager->FindView<GamePanelView>() : nullptr;
+  if (gamePanelView) gamePanelView->SetLevelTitle(moveCount);
+}
+
+int PlayManager::CountCarsInScene() {
+  const gw::ComponentType* carType = gw::FindComponentType(kCarClass);
+  if (!carType) return 0;
+  int count = 0;
+  gw::World::Current().ForEachObject([&](gw::GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+      if (&component->type() == carType) ++count;
+    }
+  });
+  return count;
+}
+
+void PlayManager::AddScore() {
+  vehicleCount += 1;
+  if (vehicleCount == targetVehicleCount) EventManager::SetWin.Invoke();
+}
+
+void PlayManager::DecreaseScore() {
+  vehicleCount -= 1;
+}
+
+void PlayManager::DecreaseMoveCount() {
+  moveCount -= 1;
+  if (gamePanelView) gamePanelView->SetLevelTitle(moveCount);
+  if (moveCount < 0) {
+    EventManager::SetLose.Invoke();
+    if (hapticManager) hapticManager->Trigger(gw::HapticKind::HeavyImpact);
+  }
+}
+
+bool PlayManager::DoesLevelHaveMoveCount() const {
+  return levelData && levelData->moveCount > 0;
+}

@@ -1,0 +1,44 @@
+// The two counters of a level attempt: cars that reached their exit (the last one wins the level) and the
+// moves left of the level's budget (a release made with none left loses it). Cars are counted on the first
+// frame, so the level content must exist by then: the scene places the environment generator first.
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "fx/haptics/HapticManager.h"
+#include "fx/vfx/VfxManager.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
+
+class PlayManager : public gw::Behaviour {
+ public:
+  static constexpr bool kSceneService = true;
+  // The car behaviour counted at start, known by its registered name.
+  static constexpr const char* kCarClass = "CarController";
+
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<VfxManager> vfxManager;
+  gw::Ref<UIManager> uiManager;
+  gw::Ref<GamePanelView> gamePanelView;
+  gw::Ref<HapticManager> hapticManager;
+  int vehicleCount = 0;
+  int targetVehicleCount = 0;
+  gw::Ref<Vellmark::LevelBuilder::Level> levelData;
+  int moveCount = 0;
+  gw::Ref<gw::GameObject> coinPrefab;
+
+  static void Fields(gw::FieldList<PlayManager>& f);
+
+  // A car reached its final target; the arrival that makes the count equal the cars counted wins.
+  void AddScore();
+  void DecreaseScore();
+  // Spends one move; a release made when none was left loses the level with a heavy vibration.
+  void DecreaseMoveCount();
+  bool DoesLevelHaveMoveCount() const;
+
+  // Active car behaviours in the loaded scenes.
+  static int CountCarsInScene();
+
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,50 @@
+// Experience points and the player level shown on the game panel's bar. Level L needs LevelXpBarrages[L]
+// points, or InfiniteLevelBarrage beyond the list; the running total is the level record's CurrentXp. The
+// bar's level is recomputed from the number of puzzle levels passed (FakeLevelIndex) every time, so it
+// always describes that level. Points come from the IncreaseXp notification and, for testing, the space
+// key (50 points).
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "flow/xp/LevelXpContainer.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
+
+class XpManager : public gw::Behaviour {
+ public:
+  static constexpr int kDebugKeyXp = 50;
+  static constexpr float kBarFillTime = 0.2f;
+
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<LevelXpContainer> xpContainer;
+  gw::Ref<UIManager> uiManager;
+  gw::Ref<GamePanelView> gamePanelView;
+  int currentLevel = 0;
+  int playerTotalXp = 0;
+  int playerCurrentLevelXp = 0;
+  int nextLevelTotalXp = 0;
+  int nextLevelXp = 0;
+  int leveledUpXp = 0;
+
+  static void Fields(gw::FieldList<XpManager>& f);
+
+  // Adds points and saves them; reaching the next threshold levels up once, however many points arrive.
+  void IncreaseXp(int value);
+  int GetCurrentLevel() const { return currentLevel; }
+  // Recomputes the level and thresholds from the level record and shows the bar (over `fillTime` s).
+  void SetXpValues(float fillTime);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void LevelUp();
+  int BarrageCount() const;
+  int Barrage(int level) const;        // B[level]
+  int SumOfBarrages(int count) const;  // S(count)
+  int InfiniteBarrage() const;
+};

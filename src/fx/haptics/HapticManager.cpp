@@ -1,0 +1,7 @@
+#include "fx/haptics/HapticManager.h"
+
+void HapticManager::Trigger(gw::HapticKind kind) {
+  // Without the player's record there is no switch to honour; vibration is on by default.
+  if (dataManager && dataManager->playerData.IsVibrationOff) return;
+  gw::Haptics::Play(kind);
+}

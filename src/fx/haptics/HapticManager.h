@@ -1,0 +1,20 @@
+// The play scene's vibration service: plays a feedback kind on the haptics device unless the player
+// switched vibration off. The switch is read on every call, so the settings apply at once.
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/scene/Behaviour.h"
+
+class HapticManager : public gw::Behaviour {
+ public:
+  static constexpr bool kSceneService = true;
+
+  gw::Ref<DataManager> dataManager;
+
+  static void Fields(gw::FieldList<HapticManager>& f) {
+    f.inject("dataManager", &HapticManager::dataManager);
+  }
+
+  void Trigger(gw::HapticKind kind);
+};

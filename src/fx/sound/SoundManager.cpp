@@ -1,0 +1,31 @@
+#include "fx/sound/SoundManager.h"
+
+#include "fx/sound/FadeAudioSource.h"
+
+void SoundManager::PlayAudio(SoundType type, float delay) {
+  gw::AudioSource* source = GetAudioSource(type);
+  if (!source) return;
+  if (const SoundItem* item = soundContainer ? soundContainer->Find(type) : nullptr) {
+    source->volume = item->volume;
+    source->clip = item->clip;
+  }
+  if (delay > -1.f) {
+    source->PlayDelayed(delay);
+  } else {
+    source->Play();
+  }
+}
+
+void SoundManager::PlayAudioWithFade(SoundType type, float duration, float targetVolume,
+                                     bool /*resetVolume*/) {
+  if (gw::AudioSource* source = GetAudioSource(type))
+    StartCoroutine(FadeAudioSource::StartFade(source, duration, targetVolume));
+  PlayAudio(type, -1.f);
+}
+
+gw::AudioSource* SoundManager::GetAudioSource(SoundType soundType) const {
+  for (const SoundSource& entry : soundSourceList) {
+    if (entry.type == soundType) return entry.audioSource.get();
+  }
+  return nullptr;
+}

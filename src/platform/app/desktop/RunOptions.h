@@ -1,0 +1,44 @@
+// How one run of the game is set up, as the command line gives it: window or headless, the surface size,
+// the frame bound, the random seed, the input script, the screenshot, the assets folder and the first
+// scene. The window app and the headless runner both take it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Screen.h"
+
+namespace gw {
+
+// The scene a run starts with when none is named. The sample scene stands in until the game's own
+// start-up flow exists; setting this to empty starts build index 0 of assets/scenes/scenes.json.
+inline constexpr std::string_view kDefaultStartScene = "Sample";
+
+struct RunOptions {
+  // A headless run with no bound stops after this many frames (ten minutes of play at 60 frames a second)
+  // unless the game asks to quit first.
+  static constexpr int kDefaultHeadlessFrameCap = 36000;
+  static constexpr float kHeadlessFrameTime = 1.f / 60.f;
+
+  bool headless = false;
+  int width = Screen::kDefaultWidth;  // pixels (the window's size in window mode)
+  int height = Screen::kDefaultHeight;
+  uint32_t seed = 1;
+  std::optional<int> frames;         // stop after this many frames
+  std::optional<double> seconds;     // stop after this much game time
+  std::filesystem::path script;      // headless input script; empty for none
+  std::filesystem::path screenshot;  // PNG of the last frame; empty for none
+  std::filesystem::path assetsDir = DefaultAssetsDir();
+  std::string scene{kDefaultStartScene};  // empty: build index 0
+
+  // The source tree's assets folder this program was built with.
+  static std::filesystem::path DefaultAssetsDir();
+  // The number of frames a run may take at most: --frames, --seconds (at the headless frame time) or the
+  // script's quitAfter, whichever ends first; nullopt for no bound.
+  std::optional<int> FrameBound(std::optional<int> scriptQuitAfter = std::nullopt) const;
+};
+
+}  // namespace gw

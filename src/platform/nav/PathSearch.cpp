@@ -1,0 +1,99 @@
+#include "platform/nav/PathSearch.h"
+
+#include <algorithm>
+
+namespace gw {
+namespace {
+// Lower estimates first; among equal estimates the deeper entry, which reaches the goal sooner.
+bool After(float estimateA, float costA, float estimateB, float costB) {
+  return estimateA > estimateB || (estimateA == estimateB && costA < costB);
+}
+}  // namespace
+
+PathSearch::NodeState& PathSearch::State(int node) {
+  NodeState& state = states_[static_cast<size_t>(node)];
+  if (state.stamp != search_) state = NodeState{search_, false, 0.f, -1};
+  return state;
+}
+
+void PathSearch::Push(OpenEntry entry) {
+  open_.push_back(entry);
+  size_t i = open_.size() - 1;
+  while (i > 0) {
+    const size_t parent = (i - 1) / 2;
+    const OpenEntry& p = open_[parent];
+    if (!After(p.estimate, p.cost, entry.estimate, entry.cost)) break;
+    open_[i] = p;
+    i = parent;
+  }
+  open_[i] = entry;
+}
+
+PathSearch::OpenEntry PathSearch::Pop() {
+  const OpenEntry top = open_.front();
+  const OpenEntry last = open_.back();
+  open_.pop_back();
+  const size_t count = open_.size();
+  if (count == 0) return top;
+  size_t i = 0;
+  for (;;) {
+    size_t child = i * 2 + 1;
+    if (child >= count) break;
+    if (child + 1 < count &&
+        After(open_[child].estimate, open_[child].cost, open_[child + 1].estimate, open_[child + 1].cost)) {
+      ++child;
+    }
+    if (!After(last.estimate, last.cost, open_[child].estimate, open_[child].cost)) break;
+    open_[i] = open_[child];
+    i = child;
+  }
+  open_[i] = last;
+  return top;
+}
+
+bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int>& nodes) {
+  nodes.clear();
+  expanded_ = 0;
+  if (start < 0 || goal < 0 || !graph.Connected(start, goal)) return false;
+
+  if (states_.size() < static_cast<size_t>(graph.nodeCount()))
+    states_.resize(static_cast<size_t>(graph.nodeCount()));
+  if (++search_ == 0) {
+    // The stamp wrapped around: old stamps could read as current, so forget them all once.
+    std::fill(states_.begin(), states_.end(), NodeState{});
+    search_ = 1;
+  }
+  open_.clear();
+
+  const Vector3 goalPosition = graph.nodePosition(goal);
+  auto estimate = [&](int node) { return Vector3::Distance(graph.nodePosition(node), goalPosition); };
+  State(start).cost = 0.f;
+  Push({estimate(start), 0.f, start});
+
+  while (!open_.empty()) {
+    const OpenEntry entry = Pop();
+    NodeState& current = State(entry.node);
+    // Entries superseded by a cheaper one stay in the heap; skip them when they surface.
+    if (current.closed || entry.cost > current.cost) continue;
+    current.closed = true;
+    ++expanded_;
+    if (entry.node == goal) break;
+    for (const NavConnection& c : graph.connections(entry.node)) {
+      NodeState& next = State(c.node);
+      if (next.closed) continue;
+      const float cost = entry.cost + c.cost;
+      // Every discovered node but the start (already closed) has a parent.
+      if (next.parent >= 0 && cost >= next.cost) continue;
+      next.cost = cost;
+      next.parent = entry.node;
+      Push({cost + estimate(c.node), cost, c.node});
+    }
+  }
+
+  if (!State(goal).closed) return false;
+  for (int node = goal; node >= 0; node = State(node).parent) nodes.push_back(node);
+  std::reverse(nodes.begin(), nodes.end());
+  return true;
+}
+
+}  // namespace gw

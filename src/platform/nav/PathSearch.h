@@ -1,0 +1,46 @@
+// A* over one navigation graph: the cheapest chain of nodes between two nodes, guided by the straight-line
+// distance (never more than the true cost, as connection costs are travel lengths). The open list is a
+// binary heap and the per-node bookkeeping is stamped with a search number instead of being cleared, so
+// after the first searches on a graph of a given size a search allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/nav/NavGraph.h"
+
+namespace gw {
+
+class PathSearch {
+ public:
+  // Fills `nodes` with the chain from `start` to `goal`, both included; false (and `nodes` empty) when no
+  // chain joins them.
+  bool Run(const NavGraph& graph, int start, int goal, std::vector<int>& nodes);
+
+  // Nodes taken off the open list by the last search, for tuning and tests.
+  int expandedCount() const { return expanded_; }
+
+ private:
+  struct NodeState {
+    uint32_t stamp = 0;  // equals search_ while the fields below belong to the current search
+    bool closed = false;
+    float cost = 0.f;
+    int parent = -1;
+  };
+  struct OpenEntry {
+    float estimate;
+    float cost;
+    int node;
+  };
+
+  NodeState& State(int node);
+  void Push(OpenEntry entry);
+  OpenEntry Pop();
+
+  std::vector<NodeState> states_;
+  std::vector<OpenEntry> open_;
+  uint32_t search_ = 0;
+  int expanded_ = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,50 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace gw {
+
+bool Button::IsInteractable() const {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (const auto& component : t->gameObject().components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      if (!group || !group->enabled()) continue;
+      if (!group->interactable) return false;
+      if (group->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+
+void Button::Click() {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+Graphic* Button::graphic() const {
+  if (Graphic* target = targetGraphic.get()) return target;
+  return GetComponent<Graphic>();
+}
+
+void Button::ShowState(ButtonState state) {
+  Graphic* target = graphic();
+  if (!target) return;
+  if (transition == ButtonTransition::None) {
+    target->SetStateTint(Color::white());
+    return;
+  }
+  switch (state) {
+    case ButtonState::Normal:
+      target->SetStateTint(normalColor);
+      break;
+    case ButtonState::Pressed:
+      target->SetStateTint(pressedColor);
+      break;
+    case ButtonState::Disabled:
+      target->SetStateTint(disabledColor);
+      break;
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,27 @@
+// Settings for a whole branch of UI elements: its alpha multiplies the colours of every graphic below,
+// `interactable` false makes the buttons below unclickable, and `blocksRaycasts` false lets the pointer
+// through every graphic below. Groups nest, multiplying and combining, unless one ignores its parents.
+// A disabled group has no effect.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+
+namespace gw {
+
+class CanvasGroup : public Behaviour {
+ public:
+  static void Fields(FieldList<CanvasGroup>& f) {
+    f.field("alpha", &CanvasGroup::alpha);
+    f.field("interactable", &CanvasGroup::interactable);
+    f.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    f.field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+  }
+
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+}  // namespace gw

@@ -1,0 +1,48 @@
+#include "ui/panels/MainMenuPanel.h"
+
+#include <string>
+
+#include "platform/log/Debug.h"
+
+void MainMenuPanel::Fields(gw::FieldList<MainMenuPanel>& f) {
+  f.inject("dataManager", &MainMenuPanel::dataManager);
+  f.field("mainMenuPanel", &MainMenuPanel::mainMenuPanel);
+  f.field("levelText", &MainMenuPanel::levelText);
+  f.field("playButton", &MainMenuPanel::playButton);
+  f.field("gameStarter", &MainMenuPanel::gameStarter);
+}
+
+void MainMenuPanel::OnEnable() {
+  if (playButton) playButton->AddOnClick(this, [this] { PlayButton(); });
+}
+
+void MainMenuPanel::OnDisable() {
+  if (playButton) playButton->RemoveOnClick(this);
+}
+
+void MainMenuPanel::Start() {
+  SetLevelText();
+}
+
+void MainMenuPanel::ShowMainMenu() {
+  if (mainMenuPanel) mainMenuPanel->SetActive(true);
+  SetLevelText();
+}
+
+void MainMenuPanel::CloseMainMenu() {
+  if (mainMenuPanel) mainMenuPanel->SetActive(false);
+}
+
+void MainMenuPanel::PlayButton() {
+  if (!gameStarter) {
+    gw::Debug::LogWarning("The play button of '" + name() + "' has nothing to start the game with");
+    return;
+  }
+  gameStarter->StartGame();
+}
+
+void MainMenuPanel::SetLevelText() {
+  if (!levelText) return;
+  const int fakeLevelIndex = dataManager ? dataManager->levelData.FakeLevelIndex : 0;
+  levelText->SetText("Level " + std::to_string(fakeLevelIndex + 1));
+}

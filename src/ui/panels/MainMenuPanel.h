@@ -1,0 +1,41 @@
+// The main menu view of the loading scene: a "Level N" label with the player-facing level number, an inner
+// panel that opens and closes, and a play button that asks the loading controller to start the game.
+// Closing the menu hides only the inner panel; the view itself stays as it is.
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/panels/IGameStarter.h"
+#include "ui/views/ViewBase.h"
+
+class MainMenuPanel : public Tessaly::UIViewManager::ViewBase {
+ public:
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<gw::GameObject> mainMenuPanel;
+  gw::Ref<gw::TextLabel> levelText;
+  // The play button and what it starts; a click calls `gameStarter->StartGame()`.
+  gw::Ref<gw::Button> playButton;
+  gw::Ref<IGameStarter> gameStarter;
+
+  static void Fields(gw::FieldList<MainMenuPanel>& f);
+  static void Methods(gw::MethodList<MainMenuPanel>& m) {
+    m.method("ShowMainMenu", &MainMenuPanel::ShowMainMenu);
+    m.method("CloseMainMenu", &MainMenuPanel::CloseMainMenu);
+    m.method("PlayButton", &MainMenuPanel::PlayButton);
+  }
+
+  void ShowMainMenu();
+  void CloseMainMenu();
+  // Starts the game through `gameStarter`; a warning when there is none.
+  void PlayButton();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  void SetLevelText();
+};

@@ -1,0 +1,62 @@
+#include "ui/panels/SettingsPanelView.h"
+
+#include "core/keys/Keys.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/log/Debug.h"
+#include "services/save/SaveManager.h"
+
+namespace {
+
+void ShowPair(const gw::Ref<gw::GameObject>& onImg, const gw::Ref<gw::GameObject>& offImg, bool isOn) {
+  if (onImg) onImg->SetActive(isOn);
+  if (offImg) offImg->SetActive(!isOn);
+}
+
+}  // namespace
+
+void SettingsPanelView::Fields(gw::FieldList<SettingsPanelView>& f) {
+  f.inject("dataManager", &SettingsPanelView::dataManager);
+  f.field("soundOnImg", &SettingsPanelView::soundOnImg);
+  f.field("soundOffImg", &SettingsPanelView::soundOffImg);
+  f.field("vibrationOnImg", &SettingsPanelView::vibrationOnImg);
+  f.field("vibrationOffImg", &SettingsPanelView::vibrationOffImg);
+}
+
+void SettingsPanelView::Start() {
+  if (!dataManager) {
+    gw::Debug::LogWarning("The settings view '" + name() + "' has no data manager; its toggles do nothing");
+    return;
+  }
+  const PlayerData& player = dataManager->playerData;
+  ShowSound(!player.IsSoundOff);
+  ShowVibration(!player.IsVibrationOff);
+}
+
+void SettingsPanelView::SoundButton() {
+  if (!dataManager) return;
+  PlayerData& player = dataManager->playerData;
+  player.IsSoundOff = !player.IsSoundOff;
+  ShowSound(!player.IsSoundOff);
+  SavePlayerData();
+}
+
+void SettingsPanelView::VibrationButton() {
+  if (!dataManager) return;
+  PlayerData& player = dataManager->playerData;
+  player.IsVibrationOff = !player.IsVibrationOff;
+  ShowVibration(!player.IsVibrationOff);
+  SavePlayerData();
+}
+
+void SettingsPanelView::ShowSound(bool isOn) {
+  ShowPair(soundOnImg, soundOffImg, isOn);
+  gw::AudioListener::SetVolume(isOn ? 1.f : 0.f);
+}
+
+void SettingsPanelView::ShowVibration(bool isOn) {
+  ShowPair(vibrationOnImg, vibrationOffImg, isOn);
+}
+
+void SettingsPanelView::SavePlayerData() const {
+  Tessaly::SaveManager::SaveManager::SaveValue(Keys::PLAYER_DATA, dataManager->playerData);
+}

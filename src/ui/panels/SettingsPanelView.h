@@ -1,0 +1,35 @@
+// The settings view: sound and vibration toggles kept in the saved player record. Each toggle flips its
+// flag, swaps its on and off pictures and saves "PlayerData" at once; the sound toggle also sets the
+// engine's master volume (0 off, 1 on), which is set nowhere else, so the saved sound setting takes
+// effect on the view's first frame. The haptics service reads the vibration flag itself.
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "ui/views/ViewBase.h"
+
+class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
+ public:
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<gw::GameObject> soundOnImg;
+  gw::Ref<gw::GameObject> soundOffImg;
+  gw::Ref<gw::GameObject> vibrationOnImg;
+  gw::Ref<gw::GameObject> vibrationOffImg;
+
+  static void Fields(gw::FieldList<SettingsPanelView>& f);
+  static void Methods(gw::MethodList<SettingsPanelView>& m) {
+    m.method("SoundButton", &SettingsPanelView::SoundButton);
+    m.method("VibrationButton", &SettingsPanelView::VibrationButton);
+  }
+
+  void SoundButton();
+  void VibrationButton();
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowSound(bool isOn);
+  void ShowVibration(bool isOn);
+  void SavePlayerData() const;
+};

@@ -1,0 +1,14 @@
+#include "ui/views/ViewTypes.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "ui/views/UIManager.h"
+#include "ui/views/ViewManager.h"
+
+namespace ui {
+
+void RegisterViewTypes() {
+  gw::RegisterComponent<UIManager>("UIManager");
+  gw::RegisterComponent<Tessaly::UIViewManager::ViewManager>("ViewManager");
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+// Shared pieces of the desktop shell tests: a behaviour that records what the frame's input says and can
+// ask the run to quit, the fixture assets folder it lives in, and scratch files named per process.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/app/desktop/RunOptions.h"
+#include "platform/app/run/Application.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/time/Time.h"
+
+namespace gw::testing {
+
+class RunProbe : public Behaviour {
+ public:
+  struct Press {
+    int frame;
+    Vector3 position;
+  };
+  static inline std::vector<Press> presses;
+  static inline std::vector<int> f1Frames;
+
+  int quitAtFrame = 0;  // 0: never
+  static void Fields(FieldList<RunProbe>& f) { f.field("quitAtFrame", &RunProbe::quitAtFrame); }
+
+  static void Reset() {
+    presses.clear();
+    f1Frames.clear();
+  }
+
+ protected:
+  void Update() override {
+    if (Input::GetMouseButtonDown(0)) presses.push_back({Time::frameCount(), Input::mousePosition()});
+    if (Input::GetKeyDown(KeyCode::F1)) f1Frames.push_back(Time::frameCount());
+    if (quitAtFrame > 0 && Time::frameCount() == quitAtFrame) Application::Quit();
+  }
+};
+
+inline RunOptions ProbeOptions() {
+  RegisterComponent<RunProbe>("RunProbe");
+  RunProbe::Reset();
+  RunOptions options;
+  options.headless = true;
+  options.assetsDir = GW_DESKTOP_FIXTURES;
+  options.scene = "Probe";
+  return options;
+}
+
+// A file in the temporary folder, removed again at the end of the test.
+class ScratchFile {
+ public:
+  ScratchFile(const std::string& name, const std::string& text)
+      : path_(std::filesystem::temp_directory_path() /
+              ("gw-desktop-" + std::to_string(getpid()) + "-" + name)) {
+    std::ofstream(path_) << text;
+  }
+  explicit ScratchFile(const std::string& name) : ScratchFile(name, "") { std::filesystem::remove(path_); }
+  ~ScratchFile() { std::filesystem::remove(path_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace gw::testing
