@@ -55,19 +55,6 @@ std::string TypeOf(const Object& object) {
   return DemangledTypeName(typeid(object));
 }
 
-json Parse(const std::string& file, std::string_view text) {
-  try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    // The library's text carries the line and column after this marker.
-    const std::string what = e.what();
-    const std::string marker = "parse error at ";
-    const size_t at = what.find(marker);
-    throw DataFileError(file + ": malformed JSON at " +
-                        (at == std::string::npos ? what : what.substr(at + marker.size())));
-  }
-}
-
 void ReadDeclared(const std::string& file, const json& value, const std::string& pointer,
                   JsonReadOptions options, const std::function<void(FieldVisitor&)>& visit) {
   JsonFieldReader reader(value, pointer, std::move(options));
@@ -90,7 +77,9 @@ std::optional<std::string> Fit(Object& target, RefBase& ref, const std::string& 
 }  // namespace
 
 DataFileReader::DataFileReader(AssetDatabase& assets, std::string file, std::string_view text)
-    : assets_(assets), file_(std::move(file)), document_(std::make_unique<json>(Parse(file_, text))) {}
+    : assets_(assets),
+      file_(std::move(file)),
+      document_(std::make_unique<json>(ParseJsonText(file_, text))) {}
 
 DataFileReader::~DataFileReader() = default;
 
@@ -136,7 +125,7 @@ void DataFileReader::ReadAssetFields(DataAsset& asset, const DataAssetType& type
 
 void DataFileReader::ReadRecord(const std::string& file, std::string_view text,
                                 const std::function<void(FieldVisitor&)>& visit) {
-  const json document = Parse(file, text);
+  const json document = ParseJsonText(file, text);
   ReadDeclared(file, document, "", {}, visit);
 }
 
@@ -420,6 +409,19 @@ void DataFileReader::CheckKeys(const json& entry, const std::string& pointer,
 
 void DataFileReader::Fail(const std::string& pointer, const std::string& problem) const {
   throw DataFileError::At(file_, pointer, problem);
+}
+
+json ParseJsonText(const std::string& file, std::string_view text) {
+  try {
+    return json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    // The library's text carries the line and column after this marker.
+    const std::string what = e.what();
+    const std::string marker = "parse error at ";
+    const size_t at = what.find(marker);
+    throw DataFileError(file + ": malformed JSON at " +
+                        (at == std::string::npos ? what : what.substr(at + marker.size())));
+  }
 }
 
 }  // namespace gw

@@ -39,6 +39,9 @@ namespace gw {
 
 class AssetDatabase;
 
+// Parses the JSON text of `file`; malformed JSON is a DataFileError naming the file, line and column.
+nlohmann::json ParseJsonText(const std::string& file, std::string_view text);
+
 class DataFileReader {
  public:
   // Parses `text`; malformed JSON is a DataFileError with its line and column.

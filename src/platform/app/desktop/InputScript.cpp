@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/data/DataFileError.h"
+#include "platform/data/DataFileReader.h"
 
 namespace gw {
 
@@ -46,17 +47,7 @@ class Reader {
     throw DataFileError::At(file_, pointer, problem);
   }
 
-  json Parse(std::string_view text) const {
-    try {
-      return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-      const std::string what = e.what();
-      const std::string marker = "parse error at ";
-      const size_t at = what.find(marker);
-      throw DataFileError(file_ + ": malformed JSON at " +
-                          (at == std::string::npos ? what : what.substr(at + marker.size())));
-    }
-  }
+  json Parse(std::string_view text) const { return ParseJsonText(file_, text); }
 
   void CheckKeys(const json& object, const std::string& pointer, std::span<const std::string_view> allowed,
                  const char* what) const {
