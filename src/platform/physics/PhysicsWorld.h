@@ -2,8 +2,17 @@
 // collider and a body for every active rigid body, steps them in each fixed step (after FixedUpdate),
 // writes dynamic bodies back to their transforms, and then delivers the trigger callbacks of that step
 // from a snapshot, so callbacks may destroy, disable or create objects. Moved transforms are pushed in
-// before every step and every query. Trigger pairs need one trigger collider; any collider can be in one,
-// with or without a rigid body, so trigger volumes moved by their transforms meet static ones.
+// before every step and every query (changed collider fields such as `size` at the next step).
+//
+// Trigger pairs need one trigger collider; any collider can be in one, with or without a rigid body, so
+// trigger volumes moved by their transforms meet resting ones. Colliders of one body or one object never
+// pair. Each step delivers exits, then enters, then stays (every later step of the overlap), each in the
+// order the colliders joined; both objects hear of it, each with the other collider, including behaviours
+// that are disabled (so a callback can enable them). A collider that is disabled or whose object is
+// deactivated ends its pairs at the next step (no callbacks reach an inactive object); one that is
+// destroyed with Destroy() ends them at the next step or, at the latest, just before the end-of-frame
+// destroys, while it still exists. Objects removed without that notice (scene unloads, DestroyImmediate)
+// end their pairs silently.
 //
 // The engine owns one and makes it current (Physics and the components use the current one).
 #pragma once

@@ -30,7 +30,7 @@ class Rigidbody final : public Component {
   }
 
   float mass = 1.f;
-  float drag = 0.f;           // linear: the velocity loses drag × dt of itself per step
+  float drag = 0.f;           // each step keeps 1 / (1 + drag × dt) of the velocity
   float angularDrag = 0.05f;  // the same for the angular velocity
   bool useGravity = true;
   bool isKinematic = false;

@@ -143,7 +143,7 @@ class Destroyer : public Behaviour {
 TEST_F(TriggerTest, DestroyingAnObjectMidOverlapEndsItsPairsOnce) {
   BoxCollider& zone = Box("zone", Vector3::zero(), Vector3::one(), true);
   BoxCollider& car = Box("car", Vector3(0.5f, 0.f, 0.f));
-  BoxCollider& other = Box("other", Vector3(-0.5f, 0.f, 0.f));
+  Box("other", Vector3(-0.5f, 0.f, 0.f));
   Log(zone.gameObject());
   int calls = 0;
   car.gameObject().AddComponent<Destroyer>().calls = &calls;
@@ -155,7 +155,6 @@ TEST_F(TriggerTest, DestroyingAnObjectMidOverlapEndsItsPairsOnce) {
   Steps(1);
   EXPECT_THAT(TakeLines(), ElementsAre("3 stay zone<-other"));
   EXPECT_EQ(physics.triggerPairCount(), 1);
-  (void)other;
 }
 
 class UpdateDestroyer : public Behaviour {
@@ -197,7 +196,6 @@ TEST_F(TriggerTest, CallbacksMayDestroyOthersAtOnceAndCreateColliders) {
   int kills = 0;
   killer.calls = &kills;
   struct Spawner : Behaviour {
-    PhysicsTest* test = nullptr;
     int spawned = 0;
     void OnTriggerEnter(Collider&) override {
       if (spawned++ == 0) GameObject::Create("spawned").AddComponent<BoxCollider>().isTrigger = true;
