@@ -9,7 +9,9 @@
 #include "services/ServiceTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/transitions/TransitionTypes.h"
 #include "ui/views/ViewTypes.h"
+#include "ui/win/WinTypes.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void RegisterGameContent() {
   fx::RegisterFxTypes();
   ui::RegisterViewTypes();
   ui::RegisterPanelTypes();
+  ui::RegisterTransitionTypes();
+  ui::RegisterWinTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
   if (!sprites.Contains("coin")) gw::icons::RegisterGameIcons(sprites);
 }

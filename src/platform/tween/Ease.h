@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "platform/scene/Fields.h"
 
 namespace gw {
 
@@ -45,6 +48,22 @@ enum class Ease : uint8_t {
 };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
+// Data files name eases, e.g. "OutBack".
+template <>
+struct EnumNames<Ease> {
+  static std::span<const EnumEntry> Get() {
+    static constexpr EnumEntry kNames[] = {
+        {0, "Unset"},         {1, "Linear"},       {2, "InSine"},     {3, "OutSine"},     {4, "InOutSine"},
+        {5, "InQuad"},        {6, "OutQuad"},      {7, "InOutQuad"},  {8, "InCubic"},     {9, "OutCubic"},
+        {10, "InOutCubic"},   {11, "InQuart"},     {12, "OutQuart"},  {13, "InOutQuart"}, {14, "InQuint"},
+        {15, "OutQuint"},     {16, "InOutQuint"},  {17, "InExpo"},    {18, "OutExpo"},    {19, "InOutExpo"},
+        {20, "InCirc"},       {21, "OutCirc"},     {22, "InOutCirc"}, {23, "InElastic"},  {24, "OutElastic"},
+        {25, "InOutElastic"}, {26, "InBack"},      {27, "OutBack"},   {28, "InOutBack"},  {29, "InBounce"},
+        {30, "OutBounce"},    {31, "InOutBounce"}, {32, "Custom"}};
+    return kNames;
+  }
+};
 
 namespace ease_detail {
 // Every ease but the few evaluated inline below.

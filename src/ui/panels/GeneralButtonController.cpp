@@ -16,9 +16,10 @@ void GeneralButtonController::Fields(gw::FieldList<GeneralButtonController>& f) 
 void GeneralButtonController::Start() {
   mainMenuPanel = nullptr;
   if (!uiManager) return;
-  for (const auto& view : uiManager->views) {
+  for (const auto& ref : uiManager->views) {
+    Tessaly::UIViewManager::ViewBase* view = ref.get();
     if (view && typeid(*view) == typeid(MainMenuPanel)) {
-      mainMenuPanel = static_cast<MainMenuPanel*>(view.get());
+      mainMenuPanel = static_cast<MainMenuPanel*>(view);
       return;
     }
   }

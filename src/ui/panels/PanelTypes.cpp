@@ -2,9 +2,9 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "ui/panels/GamePanelView.h"
-#include "ui/panels/LostPanelView.h"
 #include "ui/panels/GeneralButtonController.h"
 #include "ui/panels/GesturePanelView.h"
+#include "ui/panels/LostPanelView.h"
 #include "ui/panels/MainMenuPanel.h"
 #include "ui/panels/ProgressPanelView.h"
 #include "ui/panels/Score.h"
