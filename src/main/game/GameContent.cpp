@@ -7,6 +7,8 @@
 #include "platform/nav/NavTypes.h"
 #include "platform/render/SpriteLibrary.h"
 #include "services/ServiceTypes.h"
+#include "traffic/car/TrafficCarTypes.h"
+#include "traffic/interaction/TrafficLaneTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
@@ -26,6 +28,8 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  traffic::RegisterTrafficCarTypes();
+  traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
   if (!sprites.Contains("coin")) gw::icons::RegisterGameIcons(sprites);
 }

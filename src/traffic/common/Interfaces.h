@@ -1,8 +1,9 @@
 // The small interfaces that objects of the play scene implement: tap targets, obstacles a car can
-// hit, the hydraulic platforms of the parking mode and breakable things.
+// hit, things a car collects, the hydraulic platforms of the parking mode and breakable things.
 #pragma once
 
 namespace gw {
+class GameObject;
 class Transform;
 }  // namespace gw
 
@@ -17,6 +18,14 @@ class ICarHitTarget {
   virtual ~ICarHitTarget() = default;
   // `responsibleByHitCar` is the front detector of the car that hit the obstacle.
   virtual void OnHitCar(gw::Transform& responsibleByHitCar) = 0;
+};
+
+// Things a car picks up by driving through them (the keys of padlocked lights).
+class ICollectable {
+ public:
+  virtual ~ICollectable() = default;
+  // `collector` is the car's object.
+  virtual void Collect(gw::GameObject& collector) = 0;
 };
 
 class IHydraulics {

@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES car/CarController.cpp car/CarAccidents.cpp car/TrafficCarTypes.cpp)

@@ -1,0 +1,47 @@
+// The tap loop of the play scene: each frame, a new press of the primary pointer that is not over the
+// user interface is cast as a ray from the main camera into the scene, and the tapped object's tap
+// target (a light or a car) is told. What a tap does is up to the tapped object, which also checks the
+// game state and its own locks.
+#pragma once
+
+#include "flow/data/DataManager.h"
+#include "flow/play/PlayManager.h"
+#include "fx/haptics/HapticManager.h"
+#include "fx/vfx/VfxManager.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "traffic/movement/VehicleManager.h"
+
+// The last accepted tap's hit, kept with weak handles so it can be read in later frames.
+struct TapHit {
+  gw::Ref<gw::Collider> collider;
+  gw::Ref<gw::Transform> transform;
+  gw::Vector3 point;
+  gw::Vector3 normal;
+  float distance = 0.f;
+};
+
+class PlayerInteractionManager : public gw::Behaviour {
+ public:
+  // The tutorial panel is looked up by its registered class name, so the tap loop needs no link to it.
+  static constexpr const char* kTutorialPanelClass = "TutorialPanelView";
+
+  static void Fields(gw::FieldList<PlayerInteractionManager>& f);
+
+  gw::Ref<PlayManager> playManager;
+  gw::Ref<VfxManager> vfxManager;
+  gw::Ref<VehicleManager> vehicleManager;
+  gw::Ref<HapticManager> hapticManager;
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<gw::Behaviour> tutorialPanelView;
+  gw::Ref<gw::Transform> mouseTarget;
+  TapHit hit;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES interaction/InteractiveTrigger.cpp interaction/PlayerInteractionManager.cpp interaction/PointerStatusCheck.cpp interaction/SceneObjectEvent.cpp interaction/TrafficLaneTypes.cpp)

@@ -1,0 +1,92 @@
+// A traffic light: holds one or two convoys back behind its barrier arm and stop barrier, and releases
+// them when the player taps it. Red at level start; an accepted tap swings the arm up, lights the green
+// lamps, drops the barrier and triggers its car areas. It closes again only when a car area resets it
+// after an accident. A padlocked light refuses taps with a shake until its key unlocks it. Its arrow
+// records tell a convoy stopped here which arrow to show.
+#pragma once
+
+#include <vector>
+
+#include "fx/haptics/HapticManager.h"
+#include "fx/sound/SoundManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+#include "traffic/common/Interfaces.h"
+#include "traffic/light/NextDirection.h"
+#include "traffic/locks/LightLockHandler.h"
+#include "traffic/movement/VehicleManager.h"
+
+class CarAreaController;
+
+class TrafficLightController : public gw::Behaviour, public IInteractable {
+ public:
+  // A light accepts a tap only this long after it became interactable.
+  static constexpr float INTERACTION_DELAY = 0.25f;
+  static constexpr float kOpenArmAngle = -90.f;
+  static constexpr float kOpenDuration = 0.3f;
+  static constexpr float kCloseDuration = 0.25f;
+
+  static void Fields(gw::FieldList<TrafficLightController>& f);
+
+  void Interact() override;
+  // Called by the key with its own transform: the padlock flies off, and the light takes taps at once.
+  void Unlock(gw::Transform& unlockKey);
+  // Closes an open (or locked) light; a closed light stays as it is.
+  void Reset();
+  // Open, and also locked: anything that does not accept a tap.
+  bool IsGreen() const { return !canInteract; }
+  bool IsConvoyNeedANewDirIndicator(const CarAreaController& stoppedConvoy) const;
+  // The arrow of the last record naming the area; ToForward without one.
+  InitPathIndicatorDirection GetNewDirectionFromStopPoint(const CarAreaController& stoppedConvoy) const;
+  gw::Vector3 GetDistanceCheckPos() const;
+  void InteractColliderToggle(bool setEnabled);
+  void SetTargetCarAreaController(CarAreaController* carAreaController);
+  CarAreaController* GetConnectedTargetCarAreaController() const;
+  CarAreaController* GetConnectedSecondCarAreaController() const;
+  void SetAsIndependent();
+  void ClearNextDirectionList() { nextDirections.clear(); }
+  void SetAreaAsChild();
+
+  gw::Ref<SoundManager> soundManager;
+  gw::Ref<HapticManager> hapticManager;
+  gw::Ref<VehicleManager> vehicleManager;
+  bool ignoreTriggerableList = false;
+  bool isLocked = false;
+  gw::Ref<CarAreaController> targetCarAreaController;
+  gw::Ref<CarAreaController> secondTargetCarAreaController;
+  std::vector<NextDirection> nextDirections;
+  bool developerMode = false;
+  bool canInteract = true;
+  gw::Ref<LightLockHandler> lockObject;
+  gw::Ref<gw::Transform> blockArm;
+  gw::Ref<gw::Collider> stopCheckCollider;
+  gw::Ref<gw::Transform> distanceCheckRef;
+  std::vector<gw::Ref<gw::GameObject>> greenLightList;
+  std::vector<gw::Ref<gw::GameObject>> redLightList;
+  gw::Tween openSequence;
+  gw::Tween closeSequence;
+  gw::Ref<CarAreaController> initCarAreaController;
+  float tempTime = 0.f;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetInitials();
+  void SetLockedStatus();
+  void ChangeLight();
+  void SetToDefault();
+  void OnClosed();
+  void SetStopBarrierActive(bool active);
+  void ShowLamps(bool green);
+  void FireExternalTrigger();
+};
+
+// The area refers back to the light; completed here, after it, for the files that create lights.
+#include "traffic/area/CarAreaController.h"  // IWYU pragma: export

@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES locks/LightLockHandler.cpp locks/LightUnlockKey.cpp)

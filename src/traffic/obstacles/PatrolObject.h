@@ -1,0 +1,47 @@
+// Moves an object back and forth between two authored points at a constant speed: endlessly from the
+// first frame, or one trip to the end point each time something (a car entering a trigger zone) starts
+// it. Patrols carry the walking pedestrians and the other moving road obstacles.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/SceneEvent.h"
+
+class PatrolObject : public gw::Behaviour {
+ public:
+  static void Fields(gw::FieldList<PatrolObject>& f);
+  static void Methods(gw::MethodList<PatrolObject>& m);
+
+  // The next leg; does nothing while movement is disabled.
+  void StartMovement();
+  void MoveToBeginPos();
+  // Stops the patrol where it is.
+  void KillPatrolAnims();
+
+  bool isMovementEnabled = true;
+  bool isPatrolLoopEnabled = true;
+  gw::Ref<gw::GameObject> patrolTrigger;
+  float patrolSpeed = 6.f;
+  gw::Ref<gw::Transform> patrolObj;
+  gw::Ref<gw::Transform> patrolBeginTr;
+  gw::Ref<gw::Transform> patrolEndTr;
+  gw::SceneEvent onMoveStarted;
+  gw::SceneEvent onMoveLoopStepCompleted;
+  gw::SceneEvent onMoveStopped;
+  bool patrolToggle = false;
+  bool isMoveStarted = false;
+
+ protected:
+  void Start() override;
+
+ private:
+  void NotifyMoveStarted();
+  void MoveTo(const gw::Transform& target, void (PatrolObject::*onArrived)());
+  void OnLegCompleted();
+  void OnBackAtBegin();
+  void OnTripEnded() { onMoveStopped.Invoke(); }
+  static void HideMeshes(gw::Transform* point);
+};

@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES obstacles/FrontWallController.cpp obstacles/OldPersonObstacle.cpp obstacles/PatrolObject.cpp obstacles/PedestrianWalkAnimator.cpp)
