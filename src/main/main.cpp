@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "main/devmenu/CheatPanel.h"
 #include "main/game/GameContent.h"
 #include "main/sample/SampleTypes.h"
 #include "platform/app/desktop/DesktopApp.h"
@@ -88,7 +89,10 @@ int Play(const CommandLine& line) {
   game::RegisterGameContent();
   gw::sample::RegisterSampleContent();
   if (line.run.headless) return RunHeadless(line);
+  // Made before the app: it mirrors the records from the first load on, and outlives the menu.
+  game::CheatPanel cheats;
   gw::DesktopApp app(line.run);
+  cheats.AddTo(app.devMenu());
   return app.Run();
 }
 

@@ -32,6 +32,7 @@ DesktopApp::DesktopApp(RunOptions options)
   UpdateSurfaceSize();
   presenter_ = std::make_unique<FramePresenter>(runtime_.world(), runtime_.uiEvents());
   runtime_.engine().AddSystem(*presenter_);
+  devMenu_.AttachRenderer();
   Debug::Log("Rendering with " + presenter_->renderer().RendererName() + " on SDL \"" +
              window_.videoDriver() + "\"");
 }
@@ -51,6 +52,7 @@ void DesktopApp::UpdateSurfaceSize() {
   window_.DrawableSize(pixelWidth, pixelHeight);
   Screen::SetSize(pixelWidth, pixelHeight);
   input_.SetWindowSize(windowWidth, windowHeight, pixelWidth, pixelHeight);
+  devMenu_.SetDisplaySize(windowWidth, windowHeight, pixelWidth, pixelHeight);
 }
 
 bool DesktopApp::PumpEvents() {
@@ -61,6 +63,7 @@ bool DesktopApp::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       UpdateSurfaceSize();
     }
+    if (devMenu_.HandleEvent(event)) continue;
     input_.Handle(event);
   }
   return open;
@@ -89,6 +92,7 @@ int DesktopApp::Run() {
     last = now;
     if (script_) script_->Play(framesRun, runtime_.input());
     runtime_.Tick(std::min(measured, Engine::kMaxFrameTime));
+    devMenu_.Frame(measured);
     window_.Present();
     ++framesRun;
     secondsRun += measured;

@@ -1,6 +1,7 @@
 // The game in a window: a resizable portrait window with an OpenGL 3.3 core context and vsync, the
 // sound card, controller rumble, and the frame loop — SDL events into the input feed, one engine tick
-// with the measured frame time (the engine caps it), the frame drawn in the render phase, then shown.
+// with the measured frame time (the engine caps it), the frame drawn in the render phase, the
+// development menu (F1) over it, then shown. The menu sees every event first and keeps what it uses.
 // Closing the window (or the game asking to quit, or the optional frame/time bound) ends the run
 // cleanly; a screenshot of the last frame is written when asked for.
 #pragma once
@@ -11,6 +12,7 @@
 #include "platform/app/desktop/GlWindow.h"
 #include "platform/app/desktop/RunOptions.h"
 #include "platform/app/desktop/ScriptPlayer.h"
+#include "platform/app/devui/DevMenu.h"
 #include "platform/input/sdl/SdlInput.h"
 
 namespace gw {
@@ -27,6 +29,8 @@ class DesktopApp {
 
   // Plays until the window closes; returns the exit code.
   int Run();
+  // Register panels before Run.
+  DevMenu& devMenu() { return devMenu_; }
 
  private:
   // False once the window was closed.
@@ -40,6 +44,7 @@ class DesktopApp {
   GameRuntime runtime_;
   SdlInputBridge input_;
   std::unique_ptr<FramePresenter> presenter_;
+  DevMenu devMenu_;  // after the window: its GL objects go while the context lives
 };
 
 }  // namespace gw
