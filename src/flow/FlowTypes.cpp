@@ -1,5 +1,6 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/camera/CameraTypes.h"
 #include "flow/data/CheatManager.h"
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelCoinContainer.h"
@@ -8,6 +9,7 @@
 #include "flow/economy/EconomyManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/level/Level.h"
+#include "flow/level/LevelTypes.h"
 #include "flow/play/PlayManager.h"
 #include "flow/xp/LevelXpContainer.h"
 #include "flow/xp/XpManager.h"
@@ -28,6 +30,8 @@ void RegisterFlowTypes() {
   gw::RegisterDataAsset<LevelCoinContainer>("LevelCoinContainer");
   gw::RegisterDataAsset<LevelXpContainer>("LevelXpContainer");
   gw::RegisterDataAsset<VariableEditorTool>("VariableEditorTool");
+  RegisterLevelTypes();
+  RegisterCameraTypes();
 }
 
 }  // namespace flow

@@ -2,17 +2,15 @@
 
 #include <filesystem>
 
-#include "installers/SettingsInstaller.h"
+#include "main/game/GameContent.h"
 #include "platform/app/Engine.h"
 #include "platform/data/AssetDatabase.h"
-#include "services/ServiceTypes.h"
 
 namespace InstallerTests {
 
-// Every data asset the game ships loads without error.
+// Every data asset the game ships loads without error, with every game type registered.
 TEST(AuthoredAssetsTest, EveryShippedDataAssetLoads) {
-  Ombrin::Installers::RegisterInstallerTypes();
-  services::RegisterServiceTypes();
+  game::RegisterGameContent();
   gw::Engine engine;
   gw::AssetDatabase assets{GW_ASSETS_DIR};
   int loaded = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "installers/SettingsInstaller.h"
+#include "main/game/GameContent.h"
 #include "platform/app/Engine.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/di/SceneContext.h"
@@ -23,7 +24,8 @@ struct LevelReader : gw::Behaviour {
 
 class SettingsInstallerTest : public ::testing::Test {
  protected:
-  SettingsInstallerTest() { Ombrin::Installers::RegisterInstallerTypes(); }
+  // The shipped installer data reaches the levels and their templates, so every game type is needed.
+  SettingsInstallerTest() { game::RegisterGameContent(); }
   gw::Engine engine;
   gw::AssetDatabase assets{GW_ASSETS_DIR};
 };

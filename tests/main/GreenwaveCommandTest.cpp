@@ -69,7 +69,7 @@ TEST_F(GreenwaveCommandTest, PrintsItsVersion) {
 TEST_F(GreenwaveCommandTest, AHeadlessRunWithEventsPrintsOnlyJsonLines) {
   const std::string script =
       Script("tap.json", R"({"steps": [{"frame": 3, "tap": "Canvas/Button"}], "quitAfter": 20})");
-  const Outcome outcome = Run("--headless --events --script " + script);
+  const Outcome outcome = Run("--headless --events --scene Sample --script " + script);
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
   const std::vector<nlohmann::json> lines = JsonLines(outcome.output);
   ASSERT_FALSE(lines.empty());

@@ -70,6 +70,7 @@ class SampleRenderTest : public ::testing::Test {
     RunOptions options;
     options.headless = true;
     options.frames = 3;
+    options.scene = "Sample";
     options.screenshot = shot_;
     runner_ = std::make_unique<HeadlessRunner>(options);
     const RunResult result = runner_->Run();

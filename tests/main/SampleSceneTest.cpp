@@ -27,6 +27,7 @@ RunOptions SampleOptions(int frames) {
   RunOptions options;
   options.headless = true;
   options.frames = frames;
+  options.scene = "Sample";
   return options;
 }
 
@@ -37,8 +38,7 @@ std::filesystem::path WriteScript(const std::string& name, const std::string& te
   return path;
 }
 
-TEST(SampleSceneTest, IsTheDefaultSceneAndLoadsCleanly) {
-  EXPECT_EQ(RunOptions().scene, "Sample");
+TEST(SampleSceneTest, LoadsCleanlyByName) {
   LogCapture log;
   HeadlessRunner runner(SampleOptions(2));
   ASSERT_EQ(runner.Run().exitCode, 0);

@@ -284,14 +284,24 @@ void World::MergePendingBehaviours() {
 }
 
 void World::RunStarts() {
-  // Start may create behaviours whose Start is due too; the queue grows while we walk it.
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Behaviour* b = startQueue_[i].get();
-    if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
-    b->started_ = true;
-    Guarded(*b, "Start", [b] { b->Start(); });
+  // Start may create behaviours whose Start is due too: they form the next batch. Within a batch lower
+  // execution orders go first, then the order the behaviours were queued in.
+  while (!startQueue_.empty()) {
+    startBatch_.swap(startQueue_);
+    std::stable_sort(startBatch_.begin(), startBatch_.end(),
+                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                       const Behaviour* x = a.get();
+                       const Behaviour* y = b.get();
+                       return (x ? x->ExecutionOrder() : 0) < (y ? y->ExecutionOrder() : 0);
+                     });
+    for (const Ref<Behaviour>& ref : startBatch_) {
+      Behaviour* b = ref.get();
+      if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      Guarded(*b, "Start", [b] { b->Start(); });
+    }
+    startBatch_.clear();
   }
-  startQueue_.clear();
   MergePendingBehaviours();
 }
 

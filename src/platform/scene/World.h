@@ -172,6 +172,7 @@ class World {
   std::unordered_map<const Behaviour*, size_t> behaviourIndex_;
   bool behavioursDirty_ = false;
   std::vector<Ref<Behaviour>> startQueue_;
+  std::vector<Ref<Behaviour>> startBatch_;  // reused, so starting allocates nothing in steady state
 
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

@@ -118,7 +118,10 @@ void CarController::ReturnToOrigin() {
   crashOnce = false;
   isReturningToOrigin = true;
   ClickableColliderToggle(false);
-  gw::DOLocalMove(transform(), originPos, kReturnSeconds).OnComplete([this] { OnReturnedToOrigin(); });
+  // The slide belongs to the transform, which may outlive this behaviour.
+  gw::DOLocalMove(transform(), originPos, kReturnSeconds).OnComplete([car = gw::Ref<CarController>(this)] {
+    if (car) car->OnReturnedToOrigin();
+  });
   if (carAreaController) {
     carAreaController->initPathIndicatorDirection = carAreaController->defaultPathIndicatorDirection;
   }
@@ -144,7 +147,9 @@ void CarController::SoftFailHitByOtherCarAnim(CarController& otherCar) {
   gw::Tweens::Sequence()
       .Append(gw::DOMove(self, pushed, kShakeHalfSeconds))
       .Append(gw::DOMove(self, start, kShakeHalfSeconds))
-      .OnComplete([this] { ClickableColliderToggle(true); })
+      .OnComplete([car = gw::Ref<CarController>(this)] {
+        if (car) car->ClickableColliderToggle(true);
+      })
       .SetTarget(&self, self.LifeToken());
 }
 

@@ -49,7 +49,8 @@ void ColliderDetector::OnTriggerStay(gw::Collider& other) {
 
 bool ColliderDetector::IsStraightAhead(const gw::Transform& other) {
   const gw::Transform& self = transform();
-  gw::Physics::RaycastAll(gw::Ray(self.position(), self.forward()), hits_, kLookAheadDistance);
+  gw::Physics::RaycastAll(gw::Ray(self.position(), self.forward()), hits_, kLookAheadDistance,
+                          gw::Physics::kDefaultRaycastLayers);
   return std::any_of(hits_.begin(), hits_.end(),
                      [&](const gw::RaycastHit& hit) { return hit.transform == &other; });
 }

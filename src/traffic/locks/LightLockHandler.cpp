@@ -39,7 +39,9 @@ void LightLockHandler::LockInteractAnim() {
   gw::Tweens::Kill(&transform());
   transform().SetLocalEulerAngles(initRot);
   gw::DOShakeRotation(transform(), kShakeDuration, {0.f, kShakeStrength, 0.f}, kShakeVibrato, 0.f, true)
-      .OnComplete([this] { gw::DOLocalRotate(transform(), initRot, kShakeSettleDuration); });
+      .OnComplete([self = Self()] {
+        if (self) gw::DOLocalRotate(self->transform(), self->initRot, kShakeSettleDuration);
+      });
 }
 
 // ---- unlock chain: each step starts when the previous one's tween completes ----
@@ -79,8 +81,8 @@ void LightLockHandler::OpenShackle() {
 }
 
 void LightLockHandler::ShrinkAway() {
-  gw::DOScale(transform(), 0.f, kShrinkDuration).SetEase(gw::Ease::InBack).OnComplete([this] {
-    Disappear();
+  gw::DOScale(transform(), 0.f, kShrinkDuration).SetEase(gw::Ease::InBack).OnComplete([self = Self()] {
+    if (self) self->Disappear();
   });
 }
 

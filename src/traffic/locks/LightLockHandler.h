@@ -34,7 +34,8 @@ class LightLockHandler : public gw::Behaviour {
   void Awake() override;
 
  private:
-  // Steps of the chain run from the key's tweens, which may outlive the padlock behaviour.
+  // Tween callbacks hold this instead of `this`: the key's tweens, and those on the padlock's transform,
+  // may outlive the behaviour.
   gw::Ref<LightLockHandler> Self() { return this; }
   void PushKeyIn(gw::Transform& key);
   void TurnKey(gw::Transform& key);

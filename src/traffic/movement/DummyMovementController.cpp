@@ -4,6 +4,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "traffic/detection/ColliderDetector.h"
 
 void DummyMovementController::Awake() {

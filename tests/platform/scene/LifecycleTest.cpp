@@ -94,6 +94,7 @@ TEST_F(LifecycleTest, ExecutionOrderThenSceneOrder) {
   AddRecorder(third, "plain");
   journal.clear();
   engine.Tick(kFrame);
+  EXPECT_EQ(Only(".Start"), (Journal{"early.Start", "plain.Start", "late.Start"}));
   EXPECT_EQ(Only(".Update"), (Journal{"early.Update", "plain.Update", "late.Update"}));
 }
 

@@ -89,6 +89,22 @@ TEST_F(AccidentTest, ASoftAccidentSlidesTheConvoyBackWithTapsBlocked) {
   EXPECT_EQ(red->vehicleMovementController->targetIndex, 1);
 }
 
+// The slide and the shake belong to the cars' transforms; a car behaviour removed meanwhile is not called
+// back when they end.
+TEST_F(AccidentTest, ACarBehaviourRemovedDuringTheSlideIsNotCalledBack) {
+  BuildRoad();
+  redLane->MoveTheConvoy();
+  ASSERT_TRUE(RunUntilCrash());
+  gw::Transform& redBody = red->transform();
+  gw::Collider& blueTap = *blue->GetComponent<gw::Collider>();
+  gw::Destroy(*red);
+  gw::Destroy(*blue);
+  RunSeconds(1.f);
+  EXPECT_TRUE(redBody.localPosition() == gw::Vector3::zero()) << "the slide itself still ends";
+  EXPECT_FALSE(blueTap.enabled()) << "nobody is left to switch the tap back on";
+  EXPECT_FALSE(redFollower->isReturningToOrigin);
+}
+
 TEST_F(AccidentTest, TwoMovingConvoysBothSlideBack) {
   BuildRoad(true);
   redLane->MoveTheConvoy();

@@ -85,6 +85,25 @@ TEST_F(LightLockTest, EveryRefusedTapRestartsTheShakeFromTheRestPose) {
   EXPECT_TRUE(light->isLocked);
 }
 
+TEST_F(LightLockTest, AShakeWhosePadlockHandlerIsRemovedEndsQuietly) {
+  BuildLockedCrossing();
+  light->Interact();
+  gw::Destroy(*light->lockObject);
+  RunSeconds(0.5f);  // the shake ends without its handler
+  EXPECT_TRUE(padlock->activeSelf());
+}
+
+TEST_F(LightLockTest, AnUnlockChainWhosePadlockHandlerIsRemovedStopsQuietly) {
+  BuildLockedCrossing();
+  key->Collect(laneCar->gameObject());
+  RunSeconds(1.25f);  // the padlock is shrinking away
+  gw::Ref<gw::GameObject> padlockRef = padlock;
+  gw::Destroy(*light->lockObject);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(padlockRef) << "nothing is left to finish the chain";
+  EXPECT_TRUE(ObjectsNamed("PadlockFx(Clone)").empty());
+}
+
 TEST_F(LightLockTest, ACarDrivingThroughTheKeyUnlocksTheLight) {
   BuildLevel([&] {
     vfx->padLockDisappearVfxPrefab = &Make("PadlockFx", {0.f, -50.f, 0.f});

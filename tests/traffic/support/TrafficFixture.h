@@ -52,6 +52,8 @@ struct CarSpec {
 inline constexpr gw::Vector3 kCarBodySize{0.8f, 0.5f, 0.9f};
 inline constexpr float kDetectorOffset = 0.45f;
 inline constexpr gw::Vector3 kDetectorSize{0.5f, 0.4f, 0.2f};
+// "Ignore Raycast": the template keeps the dummy and the front detector out of taps and look-ahead rays.
+inline constexpr int kHiddenFromRaysLayer = 2;
 
 class TrafficFixture : public ::testing::Test {
  protected:
@@ -167,12 +169,14 @@ class TrafficFixture : public ::testing::Test {
     Make("Sedan_CarModel", gw::Vector3::zero(), &object.transform());
 
     gw::GameObject& dummy = Make("Dummy", gw::Vector3::zero(), &object.transform());
+    dummy.SetLayer(kHiddenFromRaysLayer);
     AddBox(dummy, kCarBodySize);
     dummy.AddComponent<gw::PathFollower>().speed = spec.speed;
     dummy.AddComponent<DummyMovementController>();
     car.dummyCar = &dummy.transform();
 
     gw::GameObject& detector = Make("FrontDetector", {0.f, 0.f, kDetectorOffset}, &object.transform());
+    detector.SetLayer(kHiddenFromRaysLayer);
     AddBox(detector, kDetectorSize, true, {0.f, 0.f, kDetectorSize.z * 0.5f});
     detector.AddComponent<ColliderDetector>();
 

@@ -13,9 +13,9 @@
 
 namespace gw {
 
-// The scene a run starts with when none is named. The sample scene stands in until the game's own
-// start-up flow exists; setting this to empty starts build index 0 of assets/scenes/scenes.json.
-inline constexpr std::string_view kDefaultStartScene = "Sample";
+// The scene a run starts with when none is named: empty starts build index 0 of assets/scenes/scenes.json,
+// the boot scene, which sets up the game and moves on to the loading scene.
+inline constexpr std::string_view kDefaultStartScene = "";
 
 struct RunOptions {
   // A headless run with no bound stops after this many frames (ten minutes of play at 60 frames a second)

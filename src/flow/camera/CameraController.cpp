@@ -1,0 +1,87 @@
+#include "flow/camera/CameraController.h"
+
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TransformTweens.h"
+
+void CameraController::Fields(gw::FieldList<CameraController>& f) {
+  f.inject("_inputSystem", &CameraController::_inputSystem);
+  f.inject("dataManager", &CameraController::dataManager);
+  f.inject("tutorialContainer", &CameraController::tutorialContainer);
+  f.field("movementSpeed", &CameraController::movementSpeed);
+  f.field("minZValue", &CameraController::minZValue);
+  f.field("maxZValue", &CameraController::maxZValue);
+  f.field("disableControl", &CameraController::disableControl);
+  f.field("targetY", &CameraController::targetY);
+  f.field("isCameraTransaction", &CameraController::isCameraTransaction);
+  f.field("startCamera", &CameraController::startCamera);
+  f.field("playCamera", &CameraController::playCamera);
+}
+
+void CameraController::Awake() {
+  if (!dataManager) {
+    gw::Debug::LogWarning("CameraController on '" + name() +
+                          "' has no data manager; the camera keeps its place");
+  } else {
+    dataManager->EnsureLoaded();
+    level = dataManager->GetCurrentLevelSO();
+  }
+  const TutorialItem* tutorial = LevelTutorial();
+  if (!isCameraTransaction || (tutorial && !tutorial->isCompleted)) return;
+  SetPriority(playCamera, kPlayPriority);
+  SetPriority(startCamera, kRaisedStartPriority);
+  startRaised_ = true;
+}
+
+void CameraController::Start() {
+  PlaceForLevel();
+  if (startRaised_) ShowStartView();
+  SetPriority(playCamera, kPlayPriority);
+  SetPriority(startCamera, kLoweredStartPriority);
+}
+
+void CameraController::Update() {
+  if (disableControl || !_inputSystem) return;
+  moveVector = {_inputSystem->deltaDir.x, 0.f, _inputSystem->deltaDir.y};
+  Movement();
+}
+
+// A new step replaces the one before, as the newest pan tween is the one that decides the position.
+void CameraController::Movement() {
+  if (gw::Input::touchCount() == 2) return;
+  gw::Transform& rig = transform();
+  const float z = rig.position().z;
+  const float targetZ = gw::Mathf::Clamp(z - moveVector.z, minZValue, maxZValue);
+  pan_.Kill();
+  if (targetZ == z) return;
+  pan_ = gw::DOMoveZ(rig, targetZ, gw::Time::deltaTime() * movementSpeed).SetEase(gw::Ease::Linear);
+}
+
+const TutorialItem* CameraController::LevelTutorial() const {
+  if (!level || !tutorialContainer) return nullptr;
+  for (const TutorialItem& item : tutorialContainer->tutorialItems) {
+    if (item.tutorialLevel.get() == level.get()) return &item;
+  }
+  return nullptr;
+}
+
+void CameraController::PlaceForLevel() {
+  if (!level) return;
+  transform().SetPosition(level->cameraPosition);
+  transform().SetEulerAngles(level->cameraRotation);
+  for (const gw::Ref<gw::VirtualCamera>* camera : {&playCamera, &startCamera}) {
+    if (*camera) (*camera)->orthographicSize = level->cameraDistance;
+  }
+}
+
+void CameraController::SetPriority(const gw::Ref<gw::VirtualCamera>& camera, int priority) {
+  if (camera) camera->priority = priority;
+}
+
+void CameraController::ShowStartView() {
+  if (auto* brain = gw::FindObjectOfType<gw::CameraBrain>()) brain->UpdateBrain(0.f);
+}

@@ -1,0 +1,60 @@
+// The play camera rig. On creation it looks up the level being played and, when the rig is set to open with
+// a camera move and the level has no unfinished tutorial, raises the start camera over the play camera. On
+// its first frame it places the rig where the level says (position, Euler angles), gives both virtual
+// cameras the level's orthographic size and hands the view back to the play camera, which the camera brain
+// blends to from the start view. Every frame after that the player's drag pans the rig along the world z
+// axis between two limits; two fingers on the screen hold it still.
+#pragma once
+
+#include <limits>
+
+#include "flow/camera/InputSystem.h"
+#include "flow/data/DataManager.h"
+#include "flow/level/Level.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/tween/Tween.h"
+#include "ui/tutorial/TutorialContainer.h"
+
+class CameraController : public gw::Behaviour {
+ public:
+  static constexpr int kPlayPriority = 10;
+  static constexpr int kRaisedStartPriority = 11;
+  static constexpr int kLoweredStartPriority = 0;
+
+  gw::Ref<InputSystem> _inputSystem;
+  gw::Ref<DataManager> dataManager;
+  gw::Ref<TutorialContainer> tutorialContainer;
+  gw::Ref<Vellmark::LevelBuilder::Level> level;  // taken on creation, not authored
+  float movementSpeed = 1.f;                     // a pan step lasts this many frames' time
+  gw::Vector3 moveVector;                        // this frame's drag change, on the ground plane
+  float minZValue = std::numeric_limits<float>::lowest();
+  float maxZValue = std::numeric_limits<float>::max();
+  bool disableControl = false;
+  float targetY = 0.f;  // kept for authors; nothing reads it
+  bool isCameraTransaction = false;
+  gw::Ref<gw::VirtualCamera> startCamera;
+  gw::Ref<gw::VirtualCamera> playCamera;
+
+  static void Fields(gw::FieldList<CameraController>& f);
+
+  // One pan step: tweens the rig's world z towards its current z minus the drag, within the limits.
+  void Movement();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  const TutorialItem* LevelTutorial() const;
+  void PlaceForLevel();
+  static void SetPriority(const gw::Ref<gw::VirtualCamera>& camera, int priority);
+  // Lets the camera brain take the raised start camera now, before the first frame's hand-over.
+  static void ShowStartView();
+
+  bool startRaised_ = false;
+  gw::Tween pan_;
+};

@@ -1,0 +1,7 @@
+#include "flow/level/BootLoader.h"
+
+#include "platform/scene/World.h"
+
+void BootLoader::Start() {
+  gw::World::Current().LoadScene(nextSceneBuildIndex);
+}

@@ -1,0 +1,61 @@
+#include "flow/level/EnvironmentGenerator.h"
+
+#include <string>
+
+#include "platform/log/Debug.h"
+#include "platform/math/Vector3.h"
+#include "platform/nav/NavGraphHolder.h"
+#include "platform/scene/World.h"
+
+void EnvironmentGenerator::Fields(gw::FieldList<EnvironmentGenerator>& f) {
+  f.inject("dataManager", &EnvironmentGenerator::dataManager);
+  f.inject("diContainer", &EnvironmentGenerator::diContainer);
+  f.field("currentLevel", &EnvironmentGenerator::currentLevel);
+}
+
+void EnvironmentGenerator::Start() {
+  const gw::GameObject* levelTemplate = LevelTemplate();
+  if (!levelTemplate) return;
+  Instantiate(*levelTemplate);
+  RescanPaths();
+}
+
+const gw::GameObject* EnvironmentGenerator::LevelTemplate() {
+  if (!dataManager) {
+    gw::Debug::LogWarning("EnvironmentGenerator on '" + name() + "' has no data manager; no level is built");
+    return nullptr;
+  }
+  dataManager->EnsureLoaded();
+  currentLevel = dataManager->GetCurrentLevelSO();
+  if (!currentLevel) return nullptr;  // the data manager has said why
+  if (!currentLevel->levelEnvironment) {
+    gw::Debug::LogWarning("Level '" + currentLevel->levelName + "' has no environment to build");
+    return nullptr;
+  }
+  return currentLevel->levelEnvironment.get();
+}
+
+// Like DiContainer::InstantiatePrefab, but placed at the origin before anything of the copy wakes.
+void EnvironmentGenerator::Instantiate(const gw::GameObject& levelTemplate) {
+  gw::World& world = gw::World::Current();
+  gw::World::AwakeBarrier barrier(world);
+  gw::GameObject& copy =
+      world.Instantiate(levelTemplate, gw::Vector3::zero(), levelTemplate.transform().localRotation());
+  if (diContainer) {
+    for (const std::string& problem : diContainer->InjectTree(copy)) gw::Debug::LogError(problem);
+  } else {
+    gw::Debug::LogWarning("EnvironmentGenerator on '" + name() +
+                          "' has no injection container; the level is built without injection");
+  }
+  environment_ = &copy;
+  barrier.Release();
+}
+
+void EnvironmentGenerator::RescanPaths() {
+  gw::NavGraphHolder* graphs = gw::NavGraphHolder::Active();
+  if (!graphs) {
+    gw::Debug::LogWarning("There is no path graph to rescan for the new level");
+    return;
+  }
+  graphs->Scan();
+}

@@ -1,0 +1,93 @@
+// The game as it ships, from build index 0: the boot scene sets up the application's services, the loading
+// scene fills its bar and shows the main menu, and a tap on the play button opens the play scene, which
+// builds the first level; the camera rig stands where that level puts it and opens with the move from the
+// start view.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "flow/camera/CameraController.h"
+#include "flow/level/EnvironmentGenerator.h"
+#include "flow/level/ProjectContext.h"
+#include "main/game/GameContent.h"
+#include "platform/app/desktop/GameRuntime.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "services/save/SaveManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// A save store of its own for the run, removed with its folder however the test ends.
+class ShippedGameTest : public ::testing::Test {
+ protected:
+  ShippedGameTest() { Tessaly::SaveManager::SaveManager::UseStore(&store); }
+  ~ShippedGameTest() override {
+    Tessaly::SaveManager::SaveManager::UseStore(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  static std::filesystem::path MakeFolder() {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("gw-shipped-game-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }
+
+  const std::filesystem::path folder = MakeFolder();
+  gw::SaveStore store{folder};
+};
+
+TEST_F(ShippedGameTest, BootLoadingMenuAndPlayButtonLeadIntoThePlayScene) {
+  game::RegisterGameContent();
+  gw::LogCapture log;
+  gw::GameRuntime runtime(GW_ASSETS_DIR, 1);
+  runtime.Start("");
+  ASSERT_EQ(runtime.world().activeScene().name(), "Boot");
+  runtime.engine().Run(2, kFrame);
+  ASSERT_EQ(runtime.world().activeScene().name(), "Loading");
+
+  gw::Transform* menu = gw::GameObject::Find("Canvas")->transform().Find("MainMenu");
+  ASSERT_TRUE(menu) << "the main menu waits, inactive, under the canvas";
+  int frames = 0;
+  while (!menu->gameObject().activeSelf() && frames < 600) {
+    runtime.Tick(kFrame);
+    ++frames;
+  }
+  EXPECT_NEAR(frames * kFrame, 2.5f, 2 * kFrame) << "the authored loading time";
+
+  const gw::Rect button = gw::GameObject::Find("Canvas/MainMenu/MenuPanel/PlayButton")
+                              ->GetComponent<gw::RectTransform>()
+                              ->screenRect();
+  runtime.input().Tap({button.center().x, static_cast<float>(gw::Screen::height()) - button.center().y});
+  runtime.engine().Run(4, kFrame);
+  ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+  EXPECT_EQ(gw::FindObjectsOfType<ProjectContext>().size(), 1u) << "the boot scene's services live on";
+  const EnvironmentGenerator& generator = *gw::FindObjectOfType<EnvironmentGenerator>();
+  ASSERT_TRUE(generator.currentLevel);
+  const Vellmark::LevelBuilder::Level& level = *generator.currentLevel;
+  EXPECT_EQ(generator.environment() != nullptr, static_cast<bool>(level.levelEnvironment));
+
+  // The rig stands where the first level says and the view blends there from the start camera.
+  const CameraController& rig = *gw::FindObjectOfType<CameraController>();
+  EXPECT_TRUE(rig.transform().position() == level.cameraPosition) << rig.transform().position();
+  EXPECT_TRUE(rig.transform().rotation() == gw::Quaternion::Euler(level.cameraRotation));
+  EXPECT_FLOAT_EQ(rig.playCamera->orthographicSize, level.cameraDistance);
+  const gw::CameraBrain& brain = *gw::FindObjectOfType<gw::CameraBrain>();
+  EXPECT_TRUE(brain.isBlending());
+  runtime.engine().RunSeconds(2.f, kFrame);
+  EXPECT_FALSE(brain.isBlending());
+  EXPECT_TRUE(gw::Camera::main()->transform().position() == rig.playCamera->transform().position());
+
+  for (const gw::LogLine& line : log.lines()) EXPECT_NE(line.type, gw::LogType::Error) << line.message;
+}
+
+}  // namespace

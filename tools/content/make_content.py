@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Writes the traffic game's templates (assets/templates/) and levels (assets/levels/).
+
+Run by hand after changing a measure, a colour or a level, and commit what it writes:
+    python3 tools/content/make_content.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import levels  # noqa: E402
+import templates  # noqa: E402
+
+
+def main():
+    written = templates.write_all() + levels.write_all()
+    print("wrote %d files" % len(written))
+
+
+if __name__ == "__main__":
+    main()

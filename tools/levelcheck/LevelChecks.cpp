@@ -1,0 +1,228 @@
+#include "levelcheck/LevelChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "levelcheck/LevelSession.h"
+#include "platform/math/Bounds.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "traffic/area/CarAreaController.h"
+#include "traffic/detection/ColliderDetector.h"
+#include "traffic/light/TrafficLightController.h"
+#include "traffic/locks/LightUnlockKey.h"
+
+namespace levelcheck {
+namespace {
+
+// Route samples closer than this to a road piece's edge still count as on the road (a car's half width).
+constexpr float kRoadTolerance = 0.05f;
+constexpr float kSampleStep = 0.25f;
+// How close to a route a key must lie for a car's front detector to sweep over it.
+constexpr float kKeyReach = 0.6f;
+
+class Checker {
+ public:
+  explicit Checker(LevelSession& session) : session_(session), camera_(gw::Camera::main()) {
+    for (auto* renderer : session.level().GetComponentsInChildren<gw::MeshRenderer>(true)) {
+      if (renderer->gameObject().name() == "Road") roads_.push_back(WorldBox(renderer->transform()));
+    }
+  }
+
+  std::vector<std::string> Run() {
+    for (const std::string& line : session_.LogLines("error")) Problem("the level's build logged " + line);
+    if (!camera_) Problem("the play scene has no main camera");
+    if (roads_.empty()) Problem("the level has no road pieces named \"Road\"");
+    const auto areas = session_.level().GetComponentsInChildren<CarAreaController>(true);
+    const auto lights = session_.level().GetComponentsInChildren<TrafficLightController>(true);
+    const auto keys = session_.level().GetComponentsInChildren<LightUnlockKey>(true);
+    if (areas.empty()) Problem("the level has no car areas");
+    for (CarAreaController* area : areas) CheckArea(*area);
+    for (TrafficLightController* light : lights) CheckLight(*light, keys);
+    for (LightUnlockKey* key : keys) CheckKey(*key, areas);
+    return std::move(problems_);
+  }
+
+ private:
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+  static std::string Name(const gw::GameObject& object) {
+    std::string path = object.name();
+    for (const gw::Transform* t = object.transform().parent(); t && t->parent(); t = t->parent())
+      path = t->gameObject().name() + "/" + path;
+    return path;
+  }
+
+  // The world box of a unit cube drawn with this transform.
+  static gw::Bounds WorldBox(const gw::Transform& t) {
+    gw::Vector3 lo{INFINITY, INFINITY, INFINITY};
+    gw::Vector3 hi{-INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < 8; ++i) {
+      const gw::Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+      const gw::Vector3 p = t.TransformPoint(corner);
+      lo = gw::Vector3::Min(lo, p);
+      hi = gw::Vector3::Max(hi, p);
+    }
+    gw::Bounds box;
+    box.SetMinMax(lo, hi);
+    return box;
+  }
+
+  bool OnRoad(gw::Vector3 p) const {
+    return std::any_of(roads_.begin(), roads_.end(), [&](const gw::Bounds& road) {
+      const gw::Vector3 lo = road.min();
+      const gw::Vector3 hi = road.max();
+      return p.x >= lo.x - kRoadTolerance && p.x <= hi.x + kRoadTolerance && p.z >= lo.z - kRoadTolerance &&
+             p.z <= hi.z + kRoadTolerance;
+    });
+  }
+
+  bool OnScreen(gw::Vector3 world) const {
+    if (!camera_) return true;
+    const gw::Vector3 p = camera_->WorldToScreenPoint(world);
+    return p.x >= 0.f && p.y >= 0.f && p.x <= static_cast<float>(gw::Screen::width()) &&
+           p.y <= static_cast<float>(gw::Screen::height());
+  }
+
+  // Whether a tap where the camera shows `point` reaches `target` first (as the tap loop casts).
+  bool TapReaches(gw::Vector3 point, const gw::GameObject& target) const {
+    if (!camera_) return false;
+    const gw::Vector3 screen = camera_->WorldToScreenPoint(point);
+    gw::RaycastHit hit;
+    if (!gw::Physics::Raycast(camera_->ScreenPointToRay(screen), hit, gw::Physics::kInfinity,
+                              gw::Physics::kDefaultRaycastLayers))
+      return false;
+    return hit.transform && &hit.transform->gameObject() == &target;
+  }
+
+  // The route a car drives from where it stands: straight to each target in turn.
+  static std::vector<gw::Vector3> Route(const CarController& car, const CarAreaController& area) {
+    std::vector<gw::Vector3> route{car.transform().position()};
+    for (const auto& target : area.targets) {
+      if (target) route.push_back(target->position());
+    }
+    return route;
+  }
+
+  void CheckArea(CarAreaController& area) {
+    const std::string name = Name(area.gameObject());
+    if (area.carControllers.empty()) Problem(name + ": the car area holds no car");
+    if (area.targets.empty()) Problem(name + ": the convoy has no target to drive to");
+    for (size_t i = 0; i < area.targets.size(); ++i) {
+      if (!area.targets[i]) Problem(name + ": target " + std::to_string(i) + " is missing");
+    }
+    if (area.isHaveLight && !area.trafficLightController)
+      Problem(name + ": the convoy waits for a light but names none");
+    for (const auto& car : area.carControllers) {
+      if (!car) {
+        Problem(name + ": a convoy entry is missing");
+        continue;
+      }
+      CheckCar(*car, area);
+    }
+    CarController* head = area.GetHeadOfConvoy();
+    if (!head && !area.carControllers.empty()) Problem(name + ": the convoy has no head car");
+    if (head && !TapReaches(head->transform().position(), head->gameObject()))
+      Problem(name + ": a tap on the head car " + head->name() + " does not reach it");
+    if (head && !OnScreen(head->transform().position())) Problem(name + ": the head car stands off the screen");
+    if (!area.targets.empty() && area.targets.back() && OnScreen(area.targets.back()->position()))
+      Problem(name + ": the final target is on the screen; cars should drive off it");
+  }
+
+  void CheckCar(const CarController& car, const CarAreaController& area) {
+    const std::string name = Name(car.gameObject());
+    auto missing = [&](bool ok, const char* what) {
+      if (!ok) Problem(name + ": " + what + " is missing");
+    };
+    missing(car.carModelTr.get() != nullptr, "the model (\"_CarModel\")");
+    missing(car.crashVfxRefTr.get() != nullptr, "the crash effect marker");
+    missing(car.goldVfxRefTr.get() != nullptr, "the out-of-screen effect marker");
+    missing(car.emojiCanvasGroup.get() != nullptr, "the emoji bubble");
+    missing(car.dummyCar.get() != nullptr, "the look-ahead dummy");
+    missing(car.vehicleMovementController.get() != nullptr, "the movement controller");
+    missing(car.aiPath.get() != nullptr, "the path follower");
+    missing(car.gameObject().GetComponentInChildren<ColliderDetector>() != nullptr, "the front detector");
+    missing(car.CompareTag(ColliderDetector::kVehicleTag), "the \"Vehicle\" tag");
+    if (car.initPathDirIndicators.size() != static_cast<size_t>(kPathIndicatorDirectionCount))
+      Problem(name + ": carries " + std::to_string(car.initPathDirIndicators.size()) + " arrows, not 13");
+    for (const auto& list : {&car.happyEmojis, &car.sadEmojis, &car.initPathDirIndicators}) {
+      if (std::any_of(list->begin(), list->end(), [](const auto& e) { return !e; }))
+        Problem(name + ": a listed picture or arrow is missing");
+    }
+    if (car.happyEmojis.empty() || car.sadEmojis.empty()) Problem(name + ": has no happy or no sad emoji");
+    const std::vector<gw::Vector3> route = Route(car, area);
+    if (!OnRoad(route.front())) Problem(name + ": stands off the road");
+    for (size_t i = 1; i < route.size(); ++i) {
+      const gw::Vector3 a = route[i - 1];
+      const gw::Vector3 b = route[i];
+      const int samples = std::max(1, static_cast<int>((b - a).magnitude() / kSampleStep));
+      for (int s = 1; s <= samples; ++s) {
+        const gw::Vector3 p = gw::Vector3::Lerp(a, b, static_cast<float>(s) / static_cast<float>(samples));
+        if (OnRoad(p)) continue;
+        Problem(name + ": the route to target " + std::to_string(i - 1) + " leaves the road");
+        break;
+      }
+    }
+  }
+
+  void CheckLight(const TrafficLightController& light, const std::vector<LightUnlockKey*>& keys) {
+    const std::string name = Name(light.gameObject());
+    if (!light.blockArm) Problem(name + ": the barrier arm is missing");
+    if (!light.stopCheckCollider) Problem(name + ": the stop barrier is missing");
+    if (!light.distanceCheckRef) Problem(name + ": the queue reference point is missing");
+    if (light.stopCheckCollider && !light.stopCheckCollider->CompareTag(ColliderDetector::kRoadObstacleTag))
+      Problem(name + ": the stop barrier is not tagged \"RoadObstacle\"");
+    if (light.greenLightList.empty() || light.redLightList.empty()) Problem(name + ": has no green or no red lamp");
+    if (light.isLocked) {
+      if (!light.lockObject) Problem(name + ": is padlocked but has no padlock");
+      const bool keyed = std::any_of(keys.begin(), keys.end(),
+                                     [&](const LightUnlockKey* key) { return key->connectedLight.get() == &light; });
+      if (!keyed) Problem(name + ": is padlocked and no key unlocks it");
+    }
+    if (!TapReaches(light.transform().position(), light.gameObject()))
+      Problem(name + ": a tap on the light does not reach it");
+    if (!OnScreen(light.transform().position())) Problem(name + ": stands off the screen");
+    for (const auto* area : {light.targetCarAreaController.get(), light.secondTargetCarAreaController.get()}) {
+      if (!area || !light.distanceCheckRef) continue;
+      const CarController* head = area->GetHeadOfConvoy();
+      if (head && (head->transform().position() - light.distanceCheckRef->position()).magnitude() >=
+                      CarController::kLightConnectDistance)
+        Problem(name + ": the head of " + area->name() + " waits too far from the light to tap through it");
+    }
+  }
+
+  void CheckKey(const LightUnlockKey& key, const std::vector<CarAreaController*>& areas) {
+    const std::string name = Name(key.gameObject());
+    if (!key.connectedLight) Problem(name + ": the key unlocks no light");
+    const gw::Vector3 at = key.transform().position();
+    for (const CarAreaController* area : areas) {
+      for (const auto& car : area->carControllers) {
+        if (!car) continue;
+        const std::vector<gw::Vector3> route = Route(*car, *area);
+        for (size_t i = 1; i < route.size(); ++i) {
+          const gw::Vector3 a{route[i - 1].x, 0.f, route[i - 1].z};
+          const gw::Vector3 b{route[i].x, 0.f, route[i].z};
+          const gw::Vector3 p{at.x, 0.f, at.z};
+          const gw::Vector3 ab = b - a;
+          const float t = std::clamp(gw::Vector3::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.f, 1.f);
+          if ((a + ab * t - p).magnitude() < kKeyReach) return;
+        }
+      }
+    }
+    Problem(name + ": no convoy drives over the key");
+  }
+
+  LevelSession& session_;
+  const gw::Camera* camera_;
+  std::vector<gw::Bounds> roads_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckLevel(LevelSession& session) { return Checker(session).Run(); }
+
+}  // namespace levelcheck

@@ -1,0 +1,150 @@
+#include "levelcheck/LevelSession.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
+#include "flow/data/LevelData.h"
+#include "flow/game/GameManager.h"
+#include "flow/level/EnvironmentGenerator.h"
+#include "flow/play/PlayManager.h"
+#include "fx/haptics/HapticManager.h"
+#include "fx/sound/SoundManager.h"
+#include "fx/vfx/VfxManager.h"
+#include "main/game/GameContent.h"
+#include "platform/app/desktop/FramePresenter.h"
+#include "platform/app/desktop/ScriptPlayer.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/HeadlessGlContext.h"
+#include "platform/scene/World.h"
+#include "platform/ui/TextRasterizer.h"
+#include "services/save/SaveManager.h"
+#include "traffic/area/CarAreaController.h"
+#include "traffic/interaction/PlayerInteractionManager.h"
+#include "traffic/movement/VehicleManager.h"
+#include "ui/views/UIManager.h"
+
+namespace levelcheck {
+namespace {
+
+std::filesystem::path UniqueFolder() {
+  static std::atomic<int> counter{0};
+  return std::filesystem::temp_directory_path() /
+         ("gw-level-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+template <typename T>
+void AddIfMissing(const char* name) {
+  if (!gw::FindObjectOfType<T>(true)) gw::GameObject::Create(name).AddComponent<T>();
+}
+
+}  // namespace
+
+LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed)
+    : folder_(UniqueFolder()) {
+  std::filesystem::create_directories(folder_);
+  store_ = std::make_unique<gw::SaveStore>(folder_);
+  Tessaly::SaveManager::SaveManager::UseStore(store_.get());
+  gw::AudioDevice::UseNull();
+  game::RegisterGameContent();
+  events_ = std::make_unique<gw::RunEventOutput>(out_);
+  runtime_ = std::make_unique<gw::GameRuntime>(assetsDir, seed);
+  Tessaly::SaveManager::SaveManager::SaveValue(Keys::LEVEL_DATA,
+                                               Ombrin::Holders::LevelData{levelIndex, levelIndex, 0, 0});
+  CompletePlayScene();
+  runtime_->Start("");  // the boot scene: the application's injection context and remote records
+  runtime_->Tick(kFrame);
+  runtime_->world().LoadScene("PlayScene");
+  runtime_->Tick(kFrame);  // the load happens at the end of this frame
+  runtime_->Tick(kFrame);  // the play scene's first frame builds the level
+  auto* generator = gw::FindObjectOfType<EnvironmentGenerator>();
+  level_ = generator ? generator->environment() : nullptr;
+  definition_ = generator ? generator->currentLevel.get() : nullptr;
+  if (!level_ || !definition_) throw std::runtime_error("no level was built:\n" + out_.str());
+  if (const auto* data = gw::FindObjectOfType<DataManager>(); data && data->levelSoContainer)
+    levelCount_ = data->levelSoContainer->LevelCount();
+}
+
+LevelSession::~LevelSession() {
+  runtime_.reset();
+  events_.reset();
+  Tessaly::SaveManager::SaveManager::UseStore(nullptr);
+  store_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void LevelSession::CompletePlayScene() {
+  std::vector<gw::SceneDefinition> scenes = runtime_->world().buildList();
+  for (gw::SceneDefinition& scene : scenes) {
+    if (scene.name != "PlayScene") continue;
+    scene.populate = [shipped = scene.populate](gw::Scene& loading) {
+      if (shipped) shipped(loading);
+      AddIfMissing<UIManager>("UIManager");
+      AddIfMissing<SoundManager>("SoundManager");
+      AddIfMissing<HapticManager>("HapticManager");
+      AddIfMissing<VfxManager>("VfxManager");
+      AddIfMissing<VehicleManager>("VehicleManager");
+      AddIfMissing<GameManager>("GameManager");
+      AddIfMissing<PlayManager>("PlayManager");
+      AddIfMissing<PlayerInteractionManager>("PlayerInteractionManager");
+    };
+  }
+  runtime_->world().SetBuildList(std::move(scenes));
+}
+
+gw::GameObject& LevelSession::Object(std::string_view path) const {
+  gw::Transform* found = level_->transform().Find(path);
+  if (!found) throw std::runtime_error("the level has no " + std::string(path));
+  return found->gameObject();
+}
+
+CarAreaController& LevelSession::Area(std::string_view name) const {
+  return Get<CarAreaController>("CarAreas/" + std::string(name));
+}
+
+void LevelSession::Tap(std::string_view path) {
+  std::string problem;
+  const std::optional<gw::Vector2> point = gw::ScriptPlayer::TapPointOf(Object(path), problem);
+  if (!point) throw std::runtime_error("cannot tap " + std::string(path) + ": " + problem);
+  TapScreen(*point);
+}
+
+void LevelSession::TapScreen(gw::Vector2 pixels) {
+  runtime_->input().Tap(pixels);
+  RunFrames(2);
+}
+
+void LevelSession::RunFrames(int frames) { runtime_->engine().Run(frames, kFrame); }
+
+void LevelSession::RunSeconds(float seconds) { runtime_->engine().RunSeconds(seconds, kFrame); }
+
+void LevelSession::RunUntilOutcome(float seconds) {
+  for (float t = 0.f; t < seconds && !Won() && !Lost(); t += kFrame) runtime_->Tick(kFrame);
+}
+
+bool LevelSession::Reported(std::string_view name) const {
+  return out_.str().find("\"type\":\"event\",\"name\":\"" + std::string(name) + "\"") != std::string::npos;
+}
+
+std::vector<std::string> LevelSession::LogLines(std::string_view level) const {
+  const std::string tag = "\"type\":\"log\",\"level\":\"" + std::string(level) + "\"";
+  std::vector<std::string> lines;
+  std::istringstream in(out_.str());
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(tag) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+gw::Bitmap LevelSession::Screenshot() {
+  gw::TextRasterizer::SetEnabled(true);
+  const gw::HeadlessGlContext context(gw::Screen::width(), gw::Screen::height());
+  gw::FramePresenter presenter(runtime_->world(), runtime_->uiEvents());
+  return presenter.Capture();
+}
+
+}  // namespace levelcheck
