@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/math/Vector2.h"
 #include "platform/ui/DrawListWriter.h"
@@ -73,7 +74,11 @@ Wedge MakeWedge(float start, float span, float direction) {
     const float offset = Wrap360(direction > 0.f ? corner - start : start - corner);
     if (offset > 0.f && offset < span) offsets[static_cast<size_t>(corners++)] = offset;
   }
-  std::sort(offsets.begin(), offsets.begin() + corners);
+  // An insertion sort: GCC 12 at -O3 warns falsely about std::sort on this short array.
+  for (int i = 1; i < corners; ++i) {
+    for (int j = i; j > 0 && offsets[static_cast<size_t>(j - 1)] > offsets[static_cast<size_t>(j)]; --j)
+      std::swap(offsets[static_cast<size_t>(j - 1)], offsets[static_cast<size_t>(j)]);
+  }
   for (int i = 0; i < corners; ++i)
     w.points[w.count++] = OnSquare(start + direction * offsets[static_cast<size_t>(i)]);
   w.points[w.count++] = OnSquare(start + direction * span);
