@@ -16,17 +16,14 @@
 #include "platform/scene/World.h"
 #include "traffic/area/CarAreaController.h"
 
-// TEMPORARY until DummyMovementController.cpp includes the template bodies it calls (Release link).
-#include "platform/nav/PathFollower.h"
-template gw::PathFollower* gw::Component::GetComponent<gw::PathFollower>() const;
-
 namespace {
 
 constexpr int kCarsPerConvoy = 10;
 constexpr float kLaneSpacing = 1.6f;
 constexpr float kQueueSpacing = 1.25f;
 constexpr float kTargetDistance = 600.f;  // far enough to drive through the whole measurement
-const char* const kColors[] = {"Blue", "Green", "Pink", "Red", "White", "Orange", "NavyBlue", "Purple", "Yellow"};
+const char* const kColors[] = {"Blue",   "Green",    "Pink",   "Red",   "White",
+                               "Orange", "NavyBlue", "Purple", "Yellow"};
 
 // Replaces the level with `cars` cars in convoys of ten, built from the shipped templates and injected as
 // the environment generator injects a level, then releases every convoy.
@@ -79,11 +76,16 @@ void BM_TrafficFrame(benchmark::State& state) {
   }
   if (moving != cars) state.SkipWithError("not every car was still driving at the end");
   state.counters["cars"] = cars;
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_TrafficFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_TrafficFrame)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace

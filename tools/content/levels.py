@@ -11,7 +11,7 @@ World axes: x to the right of the screen, z up the screen; the camera looks down
 
 import math
 
-from content import comp, obj, place, ref, template, vec, write_json
+from content import obj, place, ref, template, vec, write_json
 from templates import BUS, CAR, TRUCK
 
 LANE = 1.6
@@ -189,7 +189,7 @@ class Level:
                                             "trigger": {"triggerEnter": {"calls": [
                                                 {"target": ref(pid + "/patrol"), "method": "StartMovement"}]}}}))
         template_path = "templates/traffic/PedestrianLoop.json" if loop else "templates/traffic/Pedestrian.json"
-        self.obstacles.insert(0, place(template_path, name=who, oid=pid, pos=(begin[0], 0, begin[1]),
+        self.obstacles.append(place(template_path, name=who, oid=pid, pos=(begin[0], 0, begin[1]),
                                        rot=(0, yaw, 0), fields=fields, children=children))
 
     # ---- output
@@ -261,8 +261,8 @@ class Level:
             "levelName": self.name,
             "levelEnvironment": {"template": "levels/environments/Level%02d.json" % self.number},
             "cameraPosition": self.camera(),
-            "cameraDistance": self.size,
-            "cameraRotation": [CAMERA_PITCH, 0, 0],
+            "cameraDistance": vec(self.size)[0],
+            "cameraRotation": vec(CAMERA_PITCH, 0, 0),
             "carCount": sum(len(a.colors) for a in self.areas),
             "moveCount": self.moves,
         }}

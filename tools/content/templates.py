@@ -7,7 +7,7 @@ obstacle, patrol trigger zone. Road: ground, asphalt, lane marks, crossing, stop
 tree. All measures are in world units; the camera looks down at the road from 73 degrees.
 """
 
-from content import (IGNORE_RAYCAST, box, comp, material, mesh, obj, part, place, ref, template, vec,
+from content import (IGNORE_RAYCAST, box, comp, material, mesh, obj, part, place, ref, template,
                      write_json)
 
 # Saturated, well apart in hue and brightness, so two convoys never read as one colour on a phone.
@@ -351,13 +351,12 @@ def traffic_light(lanes):
 
 def light_key():
     """A golden key lying on the road, spinning; the first car through it unlocks its light."""
-    gold = material("KeyGold", "#FFC21A", emission="#4A3400")
+    gold = material("KeyGold", "#FFC21A", emission="#7A5600")
     return template(obj("LightKey", layer=IGNORE_RAYCAST, comps=[
         box((0.8, 0.6, 0.8), center=(0, 0.3, 0), trigger=True, cid="pickup"),
         comp("LightUnlockKey", cid="key"),
     ], children=[
-        part("Glow", "Cylinder", material("KeyGlow", "#FFF3B0", unlit=True), (0, 0.02, 0), (0.9, 0.005, 0.9)),
-        obj("Model", pos=(0, 0.3, 0), children=[
+        obj("Model", pos=(0, 0.3, 0), scale=(1.35, 1.35, 1.35), children=[
             part("Bow", "Cylinder", gold, (0, 0, 0.22), (0.3, 0.035, 0.3)),
             part("BowHole", "Cylinder", dark("KeyHole", "#8A5A00"), (0, 0.01, 0.22), (0.12, 0.035, 0.12)),
             part("Shaft", "Cube", gold, (0, 0, -0.08), (0.08, 0.07, 0.42)),
@@ -418,7 +417,7 @@ def pedestrian(loop):
         comp("PedestrianWalkAnimator", {"swingingLimbs": walk, "swingAngle": 28, "stepsPerSecond": 1.6}, cid="walk"),
     ], children=[grandma, grandpa])
     walker = obj("Walker", oid="walker", rot=(0, 180 if loop else 0, 0), children=[
-        part("Shadow", "Cylinder", material("Shadow", "#FFFFFF", unlit=True), (0, 0.012, 0), (0.85, 0.004, 0.85)),
+        part("Shadow", "Cylinder", material("Shadow", "#2F3A40", unlit=True), (0, 0.016, 0), (0.9, 0.004, 0.9)),
         character,
     ])
     patrol_fields = {"isPatrolLoopEnabled": loop, "patrolSpeed": 1.6, "patrolObj": ref("walker"),
@@ -470,14 +469,21 @@ def patrol_obstacle():
 
 def patrol_trigger():
     """A zone across a lane that reports cars entering it; levels wire it to a patrol's single trip.
-    Faintly painted on the road while it waits."""
+    Painted on the road as a sensor loop while it waits; the patrol hides it once it walks."""
     return template(obj("PatrolTrigger", layer=IGNORE_RAYCAST, comps=[
         box((1.6, 1, 0.6), center=(0, 0.5, 0), trigger=True, cid="zone"),
         comp("InteractiveTrigger", {"targetTag": "Vehicle"}, cid="trigger"),
-    ], children=[
-        part("Mark", "Cube", material("ZoneMark", [1, 0.83, 0, 0.55], unlit=True, transparent=True),
-             (0, 0.014, 0), (1.5, 0.004, 0.5)),
-    ]))
+    ], children=sensor_loop()))
+
+
+def sensor_loop():
+    """The painted outline of an induction loop: four thin opaque lines, which read on dark asphalt."""
+    paint = material("SensorMark", "#FFD21F", unlit=True)
+    half_x, half_z, w = 0.7, 0.25, 0.07
+    return [part("LoopFront", "Cube", paint, (0, 0.014, half_z), (2 * half_x, 0.004, w)),
+            part("LoopBack", "Cube", paint, (0, 0.014, -half_z), (2 * half_x, 0.004, w)),
+            part("LoopLeft", "Cube", paint, (-half_x, 0.014, 0), (w, 0.004, 2 * half_z)),
+            part("LoopRight", "Cube", paint, (half_x, 0.014, 0), (w, 0.004, 2 * half_z))]
 
 
 def car_area():

@@ -127,7 +127,8 @@ class Checker {
     if (!head && !area.carControllers.empty()) Problem(name + ": the convoy has no head car");
     if (head && !TapReaches(head->transform().position(), head->gameObject()))
       Problem(name + ": a tap on the head car " + head->name() + " does not reach it");
-    if (head && !OnScreen(head->transform().position())) Problem(name + ": the head car stands off the screen");
+    if (head && !OnScreen(head->transform().position()))
+      Problem(name + ": the head car stands off the screen");
     if (!area.targets.empty() && area.targets.back() && OnScreen(area.targets.back()->position()))
       Problem(name + ": the final target is on the screen; cars should drive off it");
   }
@@ -175,17 +176,20 @@ class Checker {
     if (!light.distanceCheckRef) Problem(name + ": the queue reference point is missing");
     if (light.stopCheckCollider && !light.stopCheckCollider->CompareTag(ColliderDetector::kRoadObstacleTag))
       Problem(name + ": the stop barrier is not tagged \"RoadObstacle\"");
-    if (light.greenLightList.empty() || light.redLightList.empty()) Problem(name + ": has no green or no red lamp");
+    if (light.greenLightList.empty() || light.redLightList.empty())
+      Problem(name + ": has no green or no red lamp");
     if (light.isLocked) {
       if (!light.lockObject) Problem(name + ": is padlocked but has no padlock");
-      const bool keyed = std::any_of(keys.begin(), keys.end(),
-                                     [&](const LightUnlockKey* key) { return key->connectedLight.get() == &light; });
+      const bool keyed = std::any_of(keys.begin(), keys.end(), [&](const LightUnlockKey* key) {
+        return key->connectedLight.get() == &light;
+      });
       if (!keyed) Problem(name + ": is padlocked and no key unlocks it");
     }
     if (!TapReaches(light.transform().position(), light.gameObject()))
       Problem(name + ": a tap on the light does not reach it");
     if (!OnScreen(light.transform().position())) Problem(name + ": stands off the screen");
-    for (const auto* area : {light.targetCarAreaController.get(), light.secondTargetCarAreaController.get()}) {
+    for (const auto* area :
+         {light.targetCarAreaController.get(), light.secondTargetCarAreaController.get()}) {
       if (!area || !light.distanceCheckRef) continue;
       const CarController* head = area->GetHeadOfConvoy();
       if (head && (head->transform().position() - light.distanceCheckRef->position()).magnitude() >=
@@ -207,7 +211,8 @@ class Checker {
           const gw::Vector3 b{route[i].x, 0.f, route[i].z};
           const gw::Vector3 p{at.x, 0.f, at.z};
           const gw::Vector3 ab = b - a;
-          const float t = std::clamp(gw::Vector3::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.f, 1.f);
+          const float t =
+              std::clamp(gw::Vector3::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.f, 1.f);
           if ((a + ab * t - p).magnitude() < kKeyReach) return;
         }
       }
@@ -223,6 +228,8 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> CheckLevel(LevelSession& session) { return Checker(session).Run(); }
+std::vector<std::string> CheckLevel(LevelSession& session) {
+  return Checker(session).Run();
+}
 
 }  // namespace levelcheck

@@ -7,12 +7,7 @@
 #include "core/keys/Keys.h"
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelData.h"
-#include "flow/game/GameManager.h"
 #include "flow/level/EnvironmentGenerator.h"
-#include "flow/play/PlayManager.h"
-#include "fx/haptics/HapticManager.h"
-#include "fx/sound/SoundManager.h"
-#include "fx/vfx/VfxManager.h"
 #include "main/game/GameContent.h"
 #include "platform/app/desktop/FramePresenter.h"
 #include "platform/app/desktop/ScriptPlayer.h"
@@ -23,9 +18,6 @@
 #include "platform/ui/TextRasterizer.h"
 #include "services/save/SaveManager.h"
 #include "traffic/area/CarAreaController.h"
-#include "traffic/interaction/PlayerInteractionManager.h"
-#include "traffic/movement/VehicleManager.h"
-#include "ui/views/UIManager.h"
 
 namespace levelcheck {
 namespace {
@@ -34,11 +26,6 @@ std::filesystem::path UniqueFolder() {
   static std::atomic<int> counter{0};
   return std::filesystem::temp_directory_path() /
          ("gw-level-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-}
-
-template <typename T>
-void AddIfMissing(const char* name) {
-  if (!gw::FindObjectOfType<T>(true)) gw::GameObject::Create(name).AddComponent<T>();
 }
 
 }  // namespace
@@ -54,7 +41,6 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
   runtime_ = std::make_unique<gw::GameRuntime>(assetsDir, seed);
   Tessaly::SaveManager::SaveManager::SaveValue(Keys::LEVEL_DATA,
                                                Ombrin::Holders::LevelData{levelIndex, levelIndex, 0, 0});
-  CompletePlayScene();
   runtime_->Start("");  // the boot scene: the application's injection context and remote records
   runtime_->Tick(kFrame);
   runtime_->world().LoadScene("PlayScene");
@@ -75,25 +61,6 @@ LevelSession::~LevelSession() {
   store_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
-}
-
-void LevelSession::CompletePlayScene() {
-  std::vector<gw::SceneDefinition> scenes = runtime_->world().buildList();
-  for (gw::SceneDefinition& scene : scenes) {
-    if (scene.name != "PlayScene") continue;
-    scene.populate = [shipped = scene.populate](gw::Scene& loading) {
-      if (shipped) shipped(loading);
-      AddIfMissing<UIManager>("UIManager");
-      AddIfMissing<SoundManager>("SoundManager");
-      AddIfMissing<HapticManager>("HapticManager");
-      AddIfMissing<VfxManager>("VfxManager");
-      AddIfMissing<VehicleManager>("VehicleManager");
-      AddIfMissing<GameManager>("GameManager");
-      AddIfMissing<PlayManager>("PlayManager");
-      AddIfMissing<PlayerInteractionManager>("PlayerInteractionManager");
-    };
-  }
-  runtime_->world().SetBuildList(std::move(scenes));
 }
 
 gw::GameObject& LevelSession::Object(std::string_view path) const {
@@ -118,9 +85,13 @@ void LevelSession::TapScreen(gw::Vector2 pixels) {
   RunFrames(2);
 }
 
-void LevelSession::RunFrames(int frames) { runtime_->engine().Run(frames, kFrame); }
+void LevelSession::RunFrames(int frames) {
+  runtime_->engine().Run(frames, kFrame);
+}
 
-void LevelSession::RunSeconds(float seconds) { runtime_->engine().RunSeconds(seconds, kFrame); }
+void LevelSession::RunSeconds(float seconds) {
+  runtime_->engine().RunSeconds(seconds, kFrame);
+}
 
 void LevelSession::RunUntilOutcome(float seconds) {
   for (float t = 0.f; t < seconds && !Won() && !Lost(); t += kFrame) runtime_->Tick(kFrame);

@@ -3,9 +3,6 @@
 // points at, its environment generator builds the level's content, and lights and cars are tapped where
 // the main camera shows them, through the input feed, as a finger would. The outcome is read from the run
 // events the game manager reports ("win", "lose"). Saves go to a temporary store of the session's own.
-//
-// While the shipped play scene does not carry every service the traffic content needs, the session adds
-// the missing ones as the scene loads; a service the scene carries is never doubled.
 #pragma once
 
 #include <filesystem>
@@ -81,7 +78,6 @@ class LevelSession {
 
  private:
   bool Reported(std::string_view name) const;
-  void CompletePlayScene();
 
   std::filesystem::path folder_;
   std::unique_ptr<gw::SaveStore> store_;

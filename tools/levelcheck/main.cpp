@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,9 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (arg == "--assets") {
       options.assets = value;
     } else if (arg == "--level") {
-      options.level = std::stoi(value);
+      size_t used = 0;
+      options.level = std::stoi(value, &used);
+      if (used != value.size()) return std::nullopt;
     } else if (arg == "--shots") {
       options.shots = value;
     } else {
@@ -45,14 +48,17 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// Checks one level; true when it has no problem.
-bool CheckOne(const Options& options, int index, int& count) {
+// Checks one level; true when it has no problem. `count` receives the length of the level list.
+bool CheckOne(const Options& options, int index, int* count = nullptr) {
   levelcheck::LevelSession session(options.assets, index);
-  count = session.levelCount();
+  if (count) *count = session.levelCount();
+  if (index < 0 || index >= session.levelCount())
+    throw std::runtime_error("there is no level " + std::to_string(index + 1) + " (the list has " +
+                             std::to_string(session.levelCount()) + ")");
   session.RunSeconds(2.f);  // the camera's opening move has ended
   const std::vector<std::string> problems = levelcheck::CheckLevel(session);
-  std::cout << "level " << index + 1 << " \"" << session.definition().levelName << "\": "
-            << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
+  std::cout << "level " << index + 1 << " \"" << session.definition().levelName
+            << "\": " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
   for (const std::string& problem : problems) std::cout << "  " << problem << "\n";
   if (!options.shots.empty()) {
     std::filesystem::create_directories(options.shots);
@@ -66,16 +72,17 @@ bool CheckOne(const Options& options, int index, int& count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = Parse(argc, argv);
+  std::optional<Options> options;
+  try {
+    options = Parse(argc, argv);
+  } catch (const std::logic_error&) {  // a level number that is not one
+  }
   if (!options) return Usage();
   bool clean = true;
   try {
-    int count = 1;
-    const int first = options->level ? *options->level - 1 : 0;
-    for (int index = first; index < count; ++index) {
-      clean = CheckOne(*options, index, count) && clean;
-      if (options->level) break;
-    }
+    if (options->level) return CheckOne(*options, *options->level - 1) ? 0 : 1;
+    int count = 1;  // known once the first level is built
+    for (int index = 0; index < count; ++index) clean = CheckOne(*options, index, &count) && clean;
   } catch (const std::exception& e) {
     std::cerr << "gw_levelcheck: " << e.what() << "\n";
     return 1;

@@ -8,6 +8,7 @@ void ProjectContext::Awake() {
     gw::Destroy(gameObject());
     return;
   }
+  gw::Scene& home = gameObject().scene();
   gw::DontDestroyOnLoad(gameObject());
   project_ = std::make_unique<gw::DiContainer>();
   for (const gw::Ref<gw::DataAssetInstaller>& installer : installers) {
@@ -18,6 +19,9 @@ void ProjectContext::Awake() {
     installer->InstallBindings(*project_);
   }
   scenes_ = std::make_unique<gw::SceneContext>(gw::World::Current(), *project_);
+  // The scene this context came with was populated before it existed: a scene started directly (in
+  // development, or a play scene run on its own) is injected now, before its later objects wake.
+  scenes_->Install(home);
 }
 
 void ProjectContext::OnDestroy() {

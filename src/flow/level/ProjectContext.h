@@ -2,7 +2,8 @@
 // moves to the scene that survives loads, asks its installers (the settings installer with the game's data
 // assets) for their bindings, and from then on every scene load binds that scene's services and fills every
 // injected field of the scene before anything in it wakes. A second context (the boot scene loaded again)
-// removes itself, so each scene is injected once.
+// removes itself, so each scene is injected once. The scene the first context wakes in is injected by the
+// context itself, so it must be that scene's first object.
 #pragma once
 
 #include <memory>

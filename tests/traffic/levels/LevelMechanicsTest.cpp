@@ -29,11 +29,13 @@ class LevelMechanicsTest : public ::testing::Test {
   }
   static bool AnyMoving(const CarAreaController& area) {
     const auto cars = Cars(area);
-    return std::any_of(cars.begin(), cars.end(), [](const CarController* car) { return car && car->isMoving; });
+    return std::any_of(cars.begin(), cars.end(),
+                       [](const CarController* car) { return car && car->isMoving; });
   }
   static bool AllMoving(const CarAreaController& area) {
     const auto cars = Cars(area);
-    return std::all_of(cars.begin(), cars.end(), [](const CarController* car) { return car && car->isMoving; });
+    return std::all_of(cars.begin(), cars.end(),
+                       [](const CarController* car) { return car && car->isMoving; });
   }
   static std::vector<gw::Vector3> Positions(const CarAreaController& area) {
     std::vector<gw::Vector3> positions;
@@ -121,7 +123,8 @@ TEST_F(LevelMechanicsTest, ACrashSendsTheMovingConvoyBackToItsPlaces) {
   ASSERT_EQ(back.size(), start.size());
   for (size_t i = 0; i < back.size(); ++i) EXPECT_TRUE(back[i] == start[i]) << i << ": " << back[i];
   EXPECT_FALSE(AnyMoving(blues));
-  EXPECT_TRUE(yellows.GetHeadOfConvoy()->transform().position() == standing) << "the hit car shook and stayed";
+  EXPECT_TRUE(yellows.GetHeadOfConvoy()->transform().position() == standing)
+      << "the hit car shook and stayed";
   EXPECT_FALSE(session.Lost()) << "a soft accident does not lose the level";
 }
 

@@ -37,21 +37,25 @@ TEST_P(WinningSequence, WinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLevel, WinningSequence,
-    ::testing::Values(
-        Solution{0, {{2.f, "Lights/Light"}}},
-        Solution{1, {{2.f, "CarAreas/Blues/Car_Blue_1"}, {0.5f, "CarAreas/Yellows/Car_Yellow_1"}}},
-        Solution{2, {{2.f, "Lights/FirstLight"}, {2.f, "Lights/SecondLight"}}},
-        Solution{3, {{2.f, "Lights/Light"}}},
-        Solution{4, {{2.f, "CarAreas/BackGreens/Car_Green_1"}, {2.f, "Lights/Light"}}},
-        Solution{5, {{2.f, "CarAreas/Blues/Car_Blue_1"},
-                     {1.5f, "CarAreas/Yellows/Car_Yellow_1"},
-                     {1.5f, "CarAreas/Blues/Car_Blue_1"}}},
-        Solution{6, {{2.f, "CarAreas/Oranges/Car_Orange_1"}, {2.f, "Lights/LockedLight"}}},
-        Solution{7, {{2.f, "CarAreas/Pinks/Car_Pink_1"}, {3.f, "Lights/Light"}}},
-        Solution{8, {{2.f, "CarAreas/YellowBuses/Bus_Yellow_1"},
-                     {2.5f, "CarAreas/RedTrucks/Truck_Red_1"},
-                     {2.f, "CarAreas/Purples/Car_Purple_1"}}}),
-    [](const ::testing::TestParamInfo<Solution>& param) { return "Level" + std::to_string(param.param.level + 1); });
+    ::testing::Values(Solution{0, {{2.f, "Lights/Light"}}},
+                      Solution{1,
+                               {{2.f, "CarAreas/Blues/Car_Blue_1"}, {0.5f, "CarAreas/Yellows/Car_Yellow_1"}}},
+                      Solution{2, {{2.f, "Lights/FirstLight"}, {2.f, "Lights/SecondLight"}}},
+                      Solution{3, {{2.f, "Lights/Light"}}},
+                      Solution{4, {{2.f, "CarAreas/BackGreens/Car_Green_1"}, {2.f, "Lights/Light"}}},
+                      Solution{5,
+                               {{2.f, "CarAreas/Blues/Car_Blue_1"},
+                                {1.5f, "CarAreas/Yellows/Car_Yellow_1"},
+                                {1.5f, "CarAreas/Blues/Car_Blue_1"}}},
+                      Solution{6, {{2.f, "CarAreas/Oranges/Car_Orange_1"}, {2.f, "Lights/LockedLight"}}},
+                      Solution{7, {{2.f, "CarAreas/Pinks/Car_Pink_1"}, {3.f, "Lights/Light"}}},
+                      Solution{8,
+                               {{2.f, "CarAreas/YellowBuses/Bus_Yellow_1"},
+                                {2.5f, "CarAreas/RedTrucks/Truck_Red_1"},
+                                {2.f, "CarAreas/Purples/Car_Purple_1"}}}),
+    [](const ::testing::TestParamInfo<Solution>& param) {
+      return "Level" + std::to_string(param.param.level + 1);
+    });
 
 }  // namespace
 }  // namespace LevelTests
