@@ -81,7 +81,11 @@ void UiLayout::Walk(Transform& t, const Rect* parentRect, GroupState state, int 
       return;  // a disabled inner canvas hides its elements
     }
   }
-  const Rect* ownRect = root ? &passes_[static_cast<size_t>(pass)].rootRect : nullptr;
+  const Pass& p = passes_[static_cast<size_t>(pass)];
+  // Nothing under a fully transparent group that takes no taps can be seen or hit (hidden emoji
+  // bubbles above every car): skip it. Its layout is brought up to date when it shows again.
+  if (state.alpha <= 0.f && !(state.blocksRaycasts && p.canvas->raycasterEnabled)) return;
+  const Rect* ownRect = root ? &p.rootRect : nullptr;
   if (rect) {
     rect->LayoutUnder(parentRect);
     ownRect = &rect->layoutRect();
