@@ -1,5 +1,7 @@
 #include "platform/app/devui/ImGuiSdlInput.h"
 
+#include "platform/input/sdl/SdlInput.h"
+
 #include <SDL.h>
 #include <imgui.h>
 
@@ -36,20 +38,7 @@ void ImGuiSdlInput::Install(ImGuiIO& io) {
 }
 
 int ImGuiSdlInput::ButtonIndex(int sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return 0;
-    case SDL_BUTTON_RIGHT:
-      return 1;
-    case SDL_BUTTON_MIDDLE:
-      return 2;
-    case SDL_BUTTON_X1:
-      return 3;
-    case SDL_BUTTON_X2:
-      return 4;
-    default:
-      return -1;
-  }
+  return MouseButtonFromSdl(sdlButton);
 }
 
 void ImGuiSdlInput::Feed(ImGuiIO& io, const SDL_Event& event) {

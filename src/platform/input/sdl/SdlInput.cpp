@@ -60,8 +60,10 @@ constexpr std::array<std::pair<SDL_Scancode, KeyCode>, 43> kSingles = {{
     {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
 }};
 
+}  // namespace
+
 // SDL numbers mouse buttons from 1 (left, middle, right, x1, x2); the game from 0 (left, right, middle).
-int GameButton(int sdlButton) {
+int MouseButtonFromSdl(int sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
       return 0;
@@ -77,8 +79,6 @@ int GameButton(int sdlButton) {
       return -1;
   }
 }
-
-}  // namespace
 
 KeyCode KeyCodeFromScancode(int sdlScancode) {
   if (sdlScancode >= SDL_SCANCODE_A && sdlScancode <= SDL_SCANCODE_Z) {
@@ -128,7 +128,7 @@ bool SdlInputBridge::Handle(const SDL_Event& event) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      const int button = GameButton(event.button.button);
+      const int button = MouseButtonFromSdl(event.button.button);
       if (button < 0) return false;
       feed_.PushPointer(ToPixels(event.button.x, event.button.y));
       feed_.PushMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);

@@ -13,6 +13,9 @@ namespace gw {
 
 // The key at an SDL scancode, KeyCode::None for keys the game has no name for.
 KeyCode KeyCodeFromScancode(int sdlScancode);
+// The game's number of an SDL mouse button (0 left, 1 right, 2 middle, 3 and 4 the extra buttons); -1
+// for any other.
+int MouseButtonFromSdl(int sdlButton);
 
 class SdlInputBridge {
  public:
