@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/DrawListWriter.h"
 #include "platform/ui/ImageFill.h"
@@ -22,6 +24,13 @@ Rect FitAspect(Rect rect, Vector2 pivot, float aspect) {
   return rect;
 }
 
+// Pixels per unit of the element's own rect, so sliced corners scale with the element.
+float PixelsPerUnit(const GraphicDrawContext& context) {
+  if (context.localRect.width <= 0.f || context.localRect.height <= 0.f) return 0.f;
+  return std::min(context.screenRect.width / context.localRect.width,
+                  context.screenRect.height / context.localRect.height);
+}
+
 }  // namespace
 
 float Image::SpriteAspect() {
@@ -41,11 +50,16 @@ void Image::Draw(const GraphicDrawContext& context, DrawListWriter& out) {
   if (tint.a <= 0.f) return;
   Rect rect = context.screenRect;
   if (preserveAspect && !sprite.empty()) rect = FitAspect(rect, context.pivot, SpriteAspect());
+  const FillRequest request{rect, tint, sprite, fillMethod, fillOrigin, fillClockwise, fillAmount};
+  if (type == ImageType::Sliced) {
+    AppendSliced(request, sliceCornerSize * PixelsPerUnit(context), sliceBorder, out);
+    return;
+  }
   if (type == ImageType::Simple) {
     out.Add(rect, Rect(0.f, 0.f, 1.f, 1.f), tint, sprite);
     return;
   }
-  AppendFill({rect, tint, sprite, fillMethod, fillOrigin, fillClockwise, fillAmount}, out);
+  AppendFill(request, out);
 }
 
 }  // namespace gw

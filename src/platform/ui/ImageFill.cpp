@@ -133,6 +133,23 @@ void AppendRadial(const FillRequest& r, DrawListWriter& out) {
   if (sweep > first) AppendWedge(r, MakeWedge(start + direction * first, sweep - first, direction), out);
 }
 
+// The part of the rect a Horizontal or Vertical fill of `amount` shows; the whole rect otherwise.
+Rect FilledPart(const FillRequest& r, float amount) {
+  Rect part = r.rect;
+  if (r.method == FillMethod::Horizontal) {
+    part.width = r.rect.width * amount;
+    if (r.origin == Image::kOriginRight) part.x = r.rect.xMax() - part.width;
+  } else if (r.method == FillMethod::Vertical) {
+    part.height = r.rect.height * amount;
+    if (r.origin != Image::kOriginTop) part.y = r.rect.yMax() - part.height;
+  }
+  return part;
+}
+
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+
 }  // namespace
 
 void AppendFill(const FillRequest& request, DrawListWriter& out) {
@@ -150,6 +167,36 @@ void AppendFill(const FillRequest& request, DrawListWriter& out) {
       return AppendVertical(r, out);
     case FillMethod::Radial360:
       return AppendRadial(r, out);
+  }
+}
+
+void AppendSliced(const FillRequest& request, float cornerPixels, float border, DrawListWriter& out) {
+  const Rect& r = request.rect;
+  const float amount = std::clamp(request.amount, 0.f, 1.f);
+  if (r.width <= 0.f || r.height <= 0.f || amount <= 0.f) return;
+  const float b = std::clamp(border, 0.f, 0.5f);
+  const float cx = std::clamp(cornerPixels, 0.f, r.width * 0.5f);
+  const float cy = std::clamp(cornerPixels, 0.f, r.height * 0.5f);
+  const std::array<float, 4> xs{r.x, r.x + cx, r.xMax() - cx, r.xMax()};
+  const std::array<float, 4> ys{r.y, r.y + cy, r.yMax() - cy, r.yMax()};
+  const std::array<float, 4> uvs{0.f, b, kFullUv - b, kFullUv};
+  const Rect shown = FilledPart(request, amount);
+  for (size_t row = 0; row < 3; ++row) {
+    const float y0 = std::max(ys[row], shown.y);
+    const float y1 = std::min(ys[row + 1], shown.yMax());
+    if (y1 <= y0) continue;
+    const float cellHeight = ys[row + 1] - ys[row];
+    const float v0 = Lerp(uvs[row], uvs[row + 1], (y0 - ys[row]) / cellHeight);
+    const float v1 = Lerp(uvs[row], uvs[row + 1], (y1 - ys[row]) / cellHeight);
+    for (size_t column = 0; column < 3; ++column) {
+      const float x0 = std::max(xs[column], shown.x);
+      const float x1 = std::min(xs[column + 1], shown.xMax());
+      if (x1 <= x0) continue;
+      const float cellWidth = xs[column + 1] - xs[column];
+      const float u0 = Lerp(uvs[column], uvs[column + 1], (x0 - xs[column]) / cellWidth);
+      const float u1 = Lerp(uvs[column], uvs[column + 1], (x1 - xs[column]) / cellWidth);
+      out.Add(Rect(x0, y0, x1 - x0, y1 - y0), Rect(u0, v0, u1 - u0, v1 - v0), request.color, request.sprite);
+    }
   }
 }
 

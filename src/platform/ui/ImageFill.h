@@ -1,5 +1,6 @@
-// Geometry of partly filled images as axis-aligned quads with matching texture coordinates. A clock
-// sweep cannot be drawn exactly with rectangles; it is built from thin horizontal strips.
+// Geometry of partly filled and nine-sliced images as axis-aligned quads with matching texture
+// coordinates. A clock sweep cannot be drawn exactly with rectangles; it is built from thin horizontal
+// strips.
 #pragma once
 
 #include <string_view>
@@ -23,5 +24,10 @@ struct FillRequest {
 };
 
 void AppendFill(const FillRequest& request, DrawListWriter& out);
+
+// Nine quads: corners of `cornerPixels` (at most half of each side of the rect) showing the outer
+// `border` of the texture on each side, edges stretched along one axis, the middle along both. The
+// request's amount cuts them like a Horizontal or Vertical fill; a Radial360 request draws them whole.
+void AppendSliced(const FillRequest& request, float cornerPixels, float border, DrawListWriter& out);
 
 }  // namespace gw

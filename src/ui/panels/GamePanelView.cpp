@@ -1,5 +1,7 @@
 #include "ui/panels/GamePanelView.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -74,6 +76,9 @@ void GamePanelView::SetLevelText(int currentLevel) {
 }
 
 void GamePanelView::SetXpBar(float currentXp, float totalXp, float fillTime) {
+  // The bar follows the puzzle levels passed while points come only from cheats, so the total can lag
+  // behind the level's start: an empty bar then, never a negative count.
+  currentXp = std::max(currentXp, 0.f);
   if (levelProgressFillImg) {
     gw::Image& image = *levelProgressFillImg;
     const float target = totalXp > 0.f ? currentXp / totalXp : 1.f;

@@ -100,6 +100,52 @@ TEST_F(DrawListTest, RadialFillSweepsFromItsOrigin) {
   EXPECT_NEAR(area, kBar.width * kBar.height / 2.f, 1.f);
 }
 
+// The bar is 0.5 pixels per unit: 40-unit corners are 20 pixels and show the outer quarter of the sprite.
+TEST_F(DrawListTest, SlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+  Image& bar = MakeBar(MakeCanvas().transform());
+  bar.type = ImageType::Sliced;
+  bar.sliceCornerSize = 40.f;
+  Draw();
+  ASSERT_EQ(list.quads.size(), 9u);
+  ExpectRectNear(list.quads[0].rect, {220, 455, 20, 20});
+  ExpectRectNear(list.quads[0].uv, {0, 0, 0.25f, 0.25f}, 1e-5f);
+  ExpectRectNear(list.quads[4].rect, {240, 475, 60, 10});
+  ExpectRectNear(list.quads[4].uv, {0.25f, 0.25f, 0.5f, 0.5f}, 1e-5f);
+  ExpectRectNear(list.quads[8].rect, {300, 485, 20, 20});
+  ExpectRectNear(list.quads[8].uv, {0.75f, 0.75f, 0.25f, 0.25f}, 1e-5f);
+  float area = 0.f;
+  for (const Quad2D& q : list.quads) area += q.rect.width * q.rect.height;
+  EXPECT_NEAR(area, kBar.width * kBar.height, 0.01f);
+
+  // Corners larger than the rect allows meet in the middle: no edges, no centre.
+  bar.sliceCornerSize = 400.f;
+  Draw();
+  ASSERT_EQ(list.quads.size(), 4u);
+  ExpectRectNear(list.quads[3].rect, {270, 480, 50, 25});
+}
+
+TEST_F(DrawListTest, SlicedImageIsCutByItsFillAmount) {
+  Image& bar = MakeBar(MakeCanvas().transform());
+  bar.type = ImageType::Sliced;
+  bar.sliceCornerSize = 40.f;
+  bar.fillMethod = FillMethod::Horizontal;
+  bar.fillAmount = 0.1f;
+  Draw();
+  ASSERT_EQ(list.quads.size(), 3u) << "only the left column, half of its corners";
+  ExpectRectNear(list.quads[0].rect, {220, 455, 10, 20});
+  ExpectRectNear(list.quads[0].uv, {0, 0, 0.125f, 0.25f}, 1e-5f);
+  bar.fillMethod = FillMethod::Vertical;
+  bar.fillOrigin = Image::kOriginBottom;
+  bar.fillAmount = 0.5f;
+  Draw();
+  ASSERT_EQ(list.quads.size(), 6u) << "the bottom row and the lower half of the middle one";
+  ExpectRectNear(list.quads[0].rect, {220, 480, 20, 5});
+  ExpectRectNear(list.quads[0].uv, {0, 0.5f, 0.25f, 0.25f}, 1e-5f);
+  bar.fillAmount = 0.f;
+  Draw();
+  EXPECT_TRUE(list.quads.empty());
+}
+
 TEST_F(DrawListTest, GroupsMultiplyAlphaAndChildrenDrawAfterParents) {
   Canvas& top = MakeCanvas("Top");
   top.sortingOrder = 5;

@@ -140,6 +140,11 @@ TEST_F(GamePanelViewTest, CurrencyAndExperienceLabels) {
   EXPECT_EQ(panel.progressText->text(), "2.5/10");
   engine.RunSeconds(0.25f);
   EXPECT_FLOAT_EQ(panel.levelProgressFillImg->fillAmount, 0.25f);
+
+  // Points behind the level's start (levels passed without cheat points) show an empty bar.
+  panel.SetXpBar(-100, 150, 0);
+  EXPECT_EQ(panel.progressText->text(), "0/150");
+  EXPECT_FLOAT_EQ(panel.levelProgressFillImg->fillAmount, 0.f);
 }
 
 }  // namespace PanelTests

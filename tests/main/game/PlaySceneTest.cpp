@@ -1,0 +1,187 @@
+// The play scene as it ships, started on its own: its views are all in the view switcher's list, the gear
+// opens the settings and the sound toggle flips the saved flag, a win pays out on the win screen whose
+// continue button plays the next level, a loss offers a retry of the same one, and the development
+// menu's cheats are applied.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/events/CheatEventManager.h"
+#include "core/events/EventManager.h"
+#include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
+#include "flow/data/PlayerData.h"
+#include "main/game/GameContent.h"
+#include "platform/app/desktop/GameRuntime.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "services/save/SaveManager.h"
+#include "ui/views/UIManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+using Tessaly::SaveManager::SaveManager;
+
+// A save store of its own for the run, removed with its folder however the test ends.
+class PlaySceneTest : public ::testing::Test {
+ protected:
+  PlaySceneTest() {
+    SaveManager::UseStore(&store);
+    game::RegisterGameContent();
+    runtime.Start("PlayScene");
+    // The game panel grows in before its buttons are where a finger would find them.
+    runtime.engine().RunSeconds(1.f, kFrame);
+  }
+  ~PlaySceneTest() override {
+    SaveManager::UseStore(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  static std::filesystem::path MakeFolder() {
+    const auto path = std::filesystem::temp_directory_path() / ("gw-play-scene-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }
+
+  // An object under the canvas by its path, found whether it is active or not.
+  static gw::GameObject& Object(const std::string& path) {
+    const std::string prefix = "Canvas/";
+    gw::GameObject* canvas = gw::GameObject::Find("Canvas");
+    gw::Transform* found = canvas ? canvas->transform().Find(path.substr(prefix.size())) : nullptr;
+    if (!found) throw std::runtime_error("no object at " + path);
+    return found->gameObject();
+  }
+
+  // Taps the middle of a canvas element, as a finger would, and lets the UI answer.
+  void Tap(const std::string& path, float seconds = 0.6f) {
+    const gw::Rect rect = Object(path).GetComponent<gw::RectTransform>()->screenRect();
+    ASSERT_GT(rect.width, 0.f) << path << " is not on screen";
+    runtime.input().Tap({rect.center().x, static_cast<float>(gw::Screen::height()) - rect.center().y});
+    runtime.engine().RunSeconds(seconds, kFrame);
+  }
+
+  static bool Shown(const std::string& path) {
+    const gw::GameObject& view = Object(path);
+    return view.activeInHierarchy() && view.transform().localScale().x > 0.99f;
+  }
+
+  static std::string Text(const std::string& path) {
+    return Object(path).GetComponent<gw::TextLabel>()->text();
+  }
+
+  static DataManager& Data() { return *gw::FindObjectOfType<DataManager>(); }
+
+  const std::filesystem::path folder = MakeFolder();
+  gw::SaveStore store{folder};
+  gw::LogCapture log;
+  gw::GameRuntime runtime{GW_ASSETS_DIR, 1};
+};
+
+TEST_F(PlaySceneTest, EveryViewIsListedAndTheSceneLoadsWithoutComplaint) {
+  const UIManager& ui = *gw::FindObjectOfType<UIManager>();
+  std::vector<std::string> classes;
+  for (const auto& view : ui.views) classes.push_back(view ? view->type().name : "(empty)");
+  EXPECT_EQ(classes,
+            (std::vector<std::string>{"GamePanelView", "WinPanelView", "LostPanelView", "SettingsPanelView",
+                                      "GesturePanelView", "ProgressPanelView", "ScorePanelView"}));
+  ASSERT_TRUE(ui.winPanelView);
+  EXPECT_EQ(dynamic_cast<const gw::Component*>(ui.winPanelView.get()), ui.views[1].get());
+
+  EXPECT_TRUE(Shown("Canvas/GamePanel"));
+  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 1");
+  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$0");
+  EXPECT_FALSE(Shown("Canvas/SettingsPanel")) << "waiting at zero scale";
+  for (const gw::LogLine& line : log.lines()) {
+    EXPECT_NE(line.type, gw::LogType::Error) << line.message;
+    EXPECT_NE(line.type, gw::LogType::Warning) << line.message;
+  }
+}
+
+TEST_F(PlaySceneTest, TheGearOpensTheSettingsWhoseSoundToggleIsSaved) {
+  Tap("Canvas/GamePanel/TopBar/SettingsButton");
+  EXPECT_TRUE(Shown("Canvas/SettingsPanel"));
+  EXPECT_FALSE(Shown("Canvas/GamePanel")) << "the settings take the game panel's place";
+  EXPECT_TRUE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
+
+  Tap("Canvas/SettingsPanel/Card/SoundRow/Toggle");
+  EXPECT_TRUE(Data().playerData.IsSoundOff);
+  EXPECT_TRUE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsSoundOff);
+  EXPECT_FLOAT_EQ(gw::AudioListener::volume(), 0.f);
+  EXPECT_TRUE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/Off").activeSelf());
+  EXPECT_FALSE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
+
+  Tap("Canvas/SettingsPanel/Card/VibrationRow/Toggle");
+  EXPECT_TRUE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsVibrationOff);
+
+  Tap("Canvas/SettingsPanel/Card/CloseButton", 1.f);
+  EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
+  EXPECT_TRUE(Shown("Canvas/GamePanel"));
+  Tap("Canvas/GamePanel/TopBar/SettingsButton");
+  Tap("Canvas/SettingsPanel/Card/SoundRow/Toggle");
+  EXPECT_FALSE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsSoundOff);
+  EXPECT_FLOAT_EQ(gw::AudioListener::volume(), 1.f);
+}
+
+TEST_F(PlaySceneTest, AWinCountsTheRewardUpAndContinuesToTheNextLevel) {
+  EventManager::SetWin.Invoke();
+  runtime.engine().RunSeconds(0.5f, kFrame);
+  EXPECT_TRUE(Object("Canvas/WinPanel").activeInHierarchy());
+  EXPECT_FALSE(Shown("Canvas/GamePanel"));
+  EXPECT_EQ(Text("Canvas/WinPanel/Card/RewardPlate/Amount"), "50");
+  EXPECT_EQ(Text("Canvas/WinPanel/TotalCoins/Amount"), "0") << "the gold before the reward";
+  EXPECT_FALSE(Object("Canvas/WinPanel/Confetti").activeSelf());
+  int faces = 0;
+  for (const char* face : {"Emoji1", "Emoji2", "Emoji3"})
+    faces += Object(std::string("Canvas/WinPanel/Card/") + face).activeSelf() ? 1 : 0;
+  EXPECT_EQ(faces, 1);
+
+  runtime.engine().RunSeconds(1.f, kFrame);
+  EXPECT_TRUE(Object("Canvas/WinPanel/Confetti").activeSelf());
+  EXPECT_GT(Object("Canvas/WinPanel/CoinShower").transform().childCount(), 2) << "the coins are flying";
+  runtime.engine().RunSeconds(2.f, kFrame);
+  EXPECT_EQ(Text("Canvas/WinPanel/TotalCoins/Amount"), "50");
+  EXPECT_EQ(Object("Canvas/WinPanel/CoinShower").transform().childCount(), 2) << "every coin has landed";
+
+  Tap("Canvas/WinPanel/Card/ContinueButton", 1.f);
+  EXPECT_EQ(Data().levelData.FakeLevelIndex, 1);
+  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 2");
+  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50");
+  EXPECT_FALSE(Object("Canvas/WinPanel").activeSelf()) << "a fresh play scene";
+}
+
+TEST_F(PlaySceneTest, ALossOffersARetryOfTheSameLevel) {
+  EventManager::SetLose.Invoke();
+  runtime.engine().RunSeconds(0.9f, kFrame);
+  EXPECT_FALSE(Object("Canvas/LosePanel").activeSelf()) << "the lose screen waits a second";
+  runtime.engine().RunSeconds(0.6f, kFrame);
+  EXPECT_TRUE(Shown("Canvas/LosePanel/Card"));
+
+  Tap("Canvas/LosePanel/Card/RetryButton", 1.f);
+  EXPECT_EQ(Data().levelData.FakeLevelIndex, 0);
+  EXPECT_FALSE(Object("Canvas/LosePanel").activeSelf());
+  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 1");
+}
+
+// What the development menu's buttons raise reaches the scene's cheat manager.
+TEST_F(PlaySceneTest, TheDevelopmentMenuCheatsReachTheGamePanel) {
+  CheatEventManager::ApplyCheat.Invoke(Cheats::GiveGold);
+  CheatEventManager::ApplyCheat.Invoke(Cheats::GiveDiamond);
+  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k");
+  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/DiamondCounter/Amount"), "500");
+  CheatEventManager::OpenSelectedLevel.Invoke(2);
+  runtime.engine().RunSeconds(0.5f, kFrame);
+  EXPECT_EQ(Data().levelData.RealLevelIndex, 2);
+  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k") << "kept across the reload";
+}
+
+}  // namespace
