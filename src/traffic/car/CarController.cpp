@@ -12,7 +12,6 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TransformTweens.h"
