@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
 
@@ -79,15 +76,14 @@ class FlowTest : public ::testing::Test {
   static constexpr int kLoopStart = 3;
 
  private:
-  std::filesystem::path folder_ = UniqueFolder();
+  gw::testing::TempFolder folder_{"flow-test"};
 
  protected:
   FlowTest() {
     gw::RegisterComponent<Car>("CarController");
-    std::filesystem::create_directories(folder_);
-    store = std::make_unique<gw::SaveStore>(folder_);
+    store = std::make_unique<gw::SaveStore>(folder_.path());
     Tessaly::SaveManager::SaveManager::UseStore(store.get());
-    gw::AnalyticsService::SetOutput(folder_ / "analytics.jsonl");
+    gw::AnalyticsService::SetOutput(folder_.path() / "analytics.jsonl");
     gw::AudioDevice::UseNull();
     gw::AudioClipLibrary::Instance().Add(
         gw::AudioClip("Fanfare", 1, std::vector<int16_t>(gw::AudioClip::kSampleRate)));
@@ -120,8 +116,6 @@ class FlowTest : public ::testing::Test {
     context.reset();
     gw::AnalyticsService::SetOutput(std::nullopt);
     Tessaly::SaveManager::SaveManager::UseStore(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   // Loads the scene and runs its first frame.
@@ -152,7 +146,7 @@ class FlowTest : public ::testing::Test {
 
   // The analytics reports so far, as "level_started 3".
   std::vector<std::string> Reports() const {
-    std::ifstream in(folder_ / "analytics.jsonl");
+    std::ifstream in(folder_.path() / "analytics.jsonl");
     std::vector<std::string> reports;
     for (std::string line; std::getline(in, line);)
       reports.push_back(Member(line, "event") + " " + Member(line, "level"));
@@ -191,12 +185,6 @@ class FlowTest : public ::testing::Test {
   std::unique_ptr<gw::SceneContext> context;
 
  private:
-  static std::filesystem::path UniqueFolder() {
-    static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() /
-           ("gw-flow-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  }
-
   // The value of a flat JSON line's member, without quotes.
   static std::string Member(const std::string& line, const std::string& name) {
     const size_t key = line.find("\"" + name + "\":");

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "platform/app/Engine.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/SceneList.h"
 #include "platform/di/SceneContext.h"
+#include "support/TempFolder.h"
 
 namespace InjectionTests {
 
@@ -29,22 +25,18 @@ struct Car : gw::Behaviour {
 TEST(TemplateInjectionTest, PlacedTemplatesAreOverriddenAndInjectedBeforeTheyWake) {
   gw::RegisterComponent<Horn>("Horn");
   gw::RegisterComponent<Car>("Car");
-  const auto root =
-      std::filesystem::temp_directory_path() / ("gw-template-injection-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(root / "scenes");
-  std::filesystem::create_directories(root / "templates");
-  std::ofstream(root / "scenes/scenes.json") << R"({"scenes": ["Street"]})";
-  std::ofstream(root / "templates/car.json")
-      << R"({"root": {"name": "Car", "components": [{"type": "Car"}]}})";
-  std::ofstream(root / "scenes/Street.json") << R"({"objects": [
+  const gw::testing::TempFolder root{"template-injection"};
+  root.Write("scenes/scenes.json", R"({"scenes": ["Street"]})");
+  root.Write("templates/car.json", R"({"root": {"name": "Car", "components": [{"type": "Car"}]}})");
+  root.Write("scenes/Street.json", R"({"objects": [
       {"name": "Services", "components": [{"type": "Horn"}]},
       {"template": "templates/car.json", "name": "Fast", "fields": {"Car": {"speed": 3}},
        "transform": {"position": [2, 0, 0]}},
-      {"template": "templates/car.json", "name": "Parked", "active": false}]})";
+      {"template": "templates/car.json", "name": "Parked", "active": false}]})");
 
   {
     gw::Engine engine;
-    gw::AssetDatabase assets(root);
+    gw::AssetDatabase assets(root.path());
     gw::DiContainer project;
     gw::SceneContext context(engine.world(), project);
     engine.world().SetBuildList(gw::LoadSceneList(assets));
@@ -63,7 +55,6 @@ TEST(TemplateInjectionTest, PlacedTemplatesAreOverriddenAndInjectedBeforeTheyWak
     EXPECT_EQ(cars[1]->horn.get(), horn) << "inactive copies are injected too";
     EXPECT_TRUE(context.lastProblems().empty());
   }
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace InjectionTests

@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -22,13 +22,11 @@ struct Outcome {
 
 class GreenwaveCommandTest : public ::testing::Test {
  protected:
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   // Runs greenwave with `arguments` (shell syntax); `streams` picks what is captured.
   Outcome Run(const std::string& arguments, const std::string& streams = "2>/dev/null",
               const std::string& environment = "") const {
-    const std::string command = environment + " '" GW_GREENWAVE_EXE "' --data-dir '" + folder_.string() +
-                                "' " + arguments + " " + streams;
+    const std::string command = environment + " '" GW_GREENWAVE_EXE "' --data-dir '" + data_.string() + "' " +
+                                arguments + " " + streams;
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -40,14 +38,12 @@ class GreenwaveCommandTest : public ::testing::Test {
   }
 
   std::string Script(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories(folder_);
-    const std::filesystem::path path = folder_ / name;
-    std::ofstream(path) << text;
-    return "'" + path.string() + "'";
+    return "'" + folder_.Write(name, text).string() + "'";
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("gw-command-" + std::to_string(getpid()));
+  const gw::testing::TempFolder folder_{"command"};
+  // Left for the game to make, as on a first run.
+  const std::filesystem::path data_ = folder_.path() / "data";
 };
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {

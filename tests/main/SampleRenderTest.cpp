@@ -2,8 +2,6 @@
 // colour where the camera projects its centre, and text where the title label sits.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -21,6 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 namespace gw::sample {
 namespace {
@@ -76,10 +75,9 @@ class SampleRenderTest : public ::testing::Test {
     const RunResult result = runner_->Run();
     ASSERT_EQ(result.exitCode, 0) << (result.errors.empty() ? "" : result.errors[0]);
   }
-  void TearDown() override { std::filesystem::remove(shot_); }
 
-  const std::filesystem::path shot_ =
-      std::filesystem::temp_directory_path() / ("gw-sample-" + std::to_string(getpid()) + ".png");
+  const testing::TempFolder folder_{"sample"};
+  const std::filesystem::path shot_ = folder_.path() / "shot.png";
   std::unique_ptr<HeadlessRunner> runner_;
 };
 

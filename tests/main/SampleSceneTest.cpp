@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/TempFolder.h"
 
 namespace gw::sample {
 namespace {
@@ -29,13 +27,6 @@ RunOptions SampleOptions(int frames) {
   options.frames = frames;
   options.scene = "Sample";
   return options;
-}
-
-std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("gw-sample-" + std::to_string(getpid()) + "-" + name);
-  std::ofstream(path) << text;
-  return path;
 }
 
 TEST(SampleSceneTest, LoadsCleanlyByName) {
@@ -71,7 +62,8 @@ TEST(SampleSceneTest, TheCarsAreInViewOfThePortraitCamera) {
 
 TEST(SampleSceneTest, TappingTheButtonByItsPathRewritesTheTitle) {
   RunOptions options = SampleOptions(40);
-  const std::filesystem::path script = WriteScript("button.json", R"([
+  const testing::TempFolder folder{"sample"};
+  const std::filesystem::path script = folder.Write("button.json", R"([
     {"frame": 5, "tap": "Canvas/Button"},
     {"frame": 20, "tap": "Sample/Canvas/Button"}
   ])");
@@ -86,7 +78,6 @@ TEST(SampleSceneTest, TappingTheButtonByItsPathRewritesTheTitle) {
     EXPECT_EQ(title->text(), "Green light! 2");
     EXPECT_EQ(GameObject::Find("Canvas/Button")->GetComponent<SampleLabelButton>()->clicks(), 2);
   }
-  std::filesystem::remove(script);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_NE(out.str().find(R"("type":"event","name":"sample_clicked","clicks":2})"), std::string::npos)
       << out.str();
@@ -100,13 +91,13 @@ TEST(SampleSceneTest, ATapOnTheScreenPointOfTheButtonClicksItToo) {
   ASSERT_GT(button.width, 0.f);
 
   RunOptions options = SampleOptions(10);
-  const std::filesystem::path script = WriteScript(
+  const testing::TempFolder folder{"sample"};
+  const std::filesystem::path script = folder.Write(
       "point.json", "[{\"frame\": 2, \"tapScreen\": [" + std::to_string(button.center().x) + ", " +
                         std::to_string(button.center().y) + "]}, {\"frame\": 5, \"tapScreen\": [270, 5]}]");
   options.script = script;
   HeadlessRunner runner(options);
   EXPECT_EQ(runner.Run().exitCode, 0);
-  std::filesystem::remove(script);
   EXPECT_EQ(GameObject::Find("Canvas/Button")->GetComponent<SampleLabelButton>()->clicks(), 1);
 }
 

@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +26,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/scene/World.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 #include "ui/tutorial/TutorialContainer.h"
 
 namespace LevelTests {
@@ -65,17 +62,16 @@ class LevelFlowTest : public ::testing::Test {
   static constexpr float kFrame = 1.f / 16.f;  // exact in binary, so durations add up exactly
 
  private:
-  std::filesystem::path folder_ = UniqueFolder();
+  gw::testing::TempFolder folder_{"level-test"};
 
  protected:
   LevelFlowTest() {
     game::RegisterGameContent();
     gw::RegisterComponent<ContentProbe>("ContentProbe");
     gw::RegisterComponent<ProbeCounter>("ProbeCounter");
-    std::filesystem::create_directories(folder_);
-    store = std::make_unique<gw::SaveStore>(folder_);
+    store = std::make_unique<gw::SaveStore>(folder_.path());
     Tessaly::SaveManager::SaveManager::UseStore(store.get());
-    gw::AnalyticsService::SetOutput(folder_ / "analytics.jsonl");
+    gw::AnalyticsService::SetOutput(folder_.path() / "analytics.jsonl");
     gw::AudioDevice::UseNull();
     project.BindInstance(levels());
     project.BindInstance(coins);
@@ -89,8 +85,6 @@ class LevelFlowTest : public ::testing::Test {
     context.reset();
     gw::AnalyticsService::SetOutput(std::nullopt);
     Tessaly::SaveManager::SaveManager::UseStore(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   LevelSOContainer& levels() { return assets.Load<LevelSOContainer>("data/Levels.json"); }
@@ -127,13 +121,6 @@ class LevelFlowTest : public ::testing::Test {
   gw::DiContainer project;
   gw::Engine engine;
   std::unique_ptr<gw::SceneContext> context;
-
- private:
-  static std::filesystem::path UniqueFolder() {
-    static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() /
-           ("gw-level-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  }
 };
 
 }  // namespace LevelTests

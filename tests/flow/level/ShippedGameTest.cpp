@@ -4,9 +4,6 @@
 // start view.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "flow/camera/CameraController.h"
@@ -20,6 +17,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -29,21 +27,10 @@ constexpr float kFrame = 1.f / 60.f;
 class ShippedGameTest : public ::testing::Test {
  protected:
   ShippedGameTest() { Tessaly::SaveManager::SaveManager::UseStore(&store); }
-  ~ShippedGameTest() override {
-    Tessaly::SaveManager::SaveManager::UseStore(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  ~ShippedGameTest() override { Tessaly::SaveManager::SaveManager::UseStore(nullptr); }
 
-  static std::filesystem::path MakeFolder() {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("gw-shipped-game-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }
-
-  const std::filesystem::path folder = MakeFolder();
-  gw::SaveStore store{folder};
+  const gw::testing::TempFolder folder{"shipped-game"};
+  gw::SaveStore store{folder.path()};
 };
 
 TEST_F(ShippedGameTest, BootLoadingMenuAndPlayButtonLeadIntoThePlayScene) {

@@ -4,8 +4,6 @@
 // menu's cheats are applied.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 #include "ui/views/UIManager.h"
 
 namespace {
@@ -41,17 +40,7 @@ class PlaySceneTest : public ::testing::Test {
     // The game panel grows in before its buttons are where a finger would find them.
     runtime.engine().RunSeconds(1.f, kFrame);
   }
-  ~PlaySceneTest() override {
-    SaveManager::UseStore(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  static std::filesystem::path MakeFolder() {
-    const auto path = std::filesystem::temp_directory_path() / ("gw-play-scene-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }
+  ~PlaySceneTest() override { SaveManager::UseStore(nullptr); }
 
   // An object under the canvas by its path, found whether it is active or not.
   static gw::GameObject& Object(const std::string& path) {
@@ -81,8 +70,8 @@ class PlaySceneTest : public ::testing::Test {
 
   static DataManager& Data() { return *gw::FindObjectOfType<DataManager>(); }
 
-  const std::filesystem::path folder = MakeFolder();
-  gw::SaveStore store{folder};
+  const gw::testing::TempFolder folder{"play-scene"};
+  gw::SaveStore store{folder.path()};
   gw::LogCapture log;
   gw::GameRuntime runtime{GW_ASSETS_DIR, 1};
 };

@@ -2,19 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/analytics/AnalyticsService.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
 
 TEST(AnalyticsServiceTest, EachReportIsOneJsonLineAppended) {
-  const auto file =
-      std::filesystem::temp_directory_path() / ("gw-analytics-" + std::to_string(::getpid()) + ".jsonl");
-  std::filesystem::remove(file);
+  const testing::TempFolder temp{"analytics"};
+  const auto file = temp.path() / "analytics.jsonl";
   AnalyticsService::LevelStarted(1);  // no output yet: dropped
   AnalyticsService::SetOutput(file);
   AnalyticsService::LevelStarted(3);
@@ -34,7 +32,6 @@ TEST(AnalyticsServiceTest, EachReportIsOneJsonLineAppended) {
   EXPECT_EQ(lines[2]["level"], 4);
   EXPECT_EQ(lines[3]["event"], "Watched 10 Rewarded Video");
   EXPECT_TRUE(lines[3].contains("time"));
-  std::filesystem::remove(file);
 }
 
 }  // namespace

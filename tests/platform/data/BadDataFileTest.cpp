@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "DataTestSupport.h"
 #include "platform/data/SceneList.h"
+#include "support/TempFolder.h"
 
 namespace gw::testing {
 namespace {
@@ -23,18 +23,11 @@ std::ostream& operator<<(std::ostream& out, const BadFileCase& c) {
   return out << c.name;
 }
 
-std::filesystem::path TempRoot() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->name()) + "-" + std::to_string(::getpid());
-  std::replace(name.begin(), name.end(), '/', '-');
-  return std::filesystem::temp_directory_path() / ("gw-data-files-" + name);
-}
-
 // Every case is refused with a message naming the file, the place and what was expected, and leaves no
 // object, prototype or data asset behind.
 class BadDataFileTest : public DataFileTest, public ::testing::WithParamInterface<BadFileCase> {
  protected:
-  BadDataFileTest() : DataFileTest(TempRoot()) {
+  BadDataFileTest() : DataFileTest(UniquePath("data-files")) {
     for (const auto& [path, text] : GetParam().files) {
       const std::filesystem::path file = assets.root() / path;
       std::filesystem::create_directories(file.parent_path());

@@ -43,20 +43,16 @@ TEST_F(PlayerPrefsTest, EveryChangeReachesTheBackendAndReloads) {
 }  // namespace
 }  // namespace gw
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "platform/log/Debug.h"
 #include "platform/prefs/SaveStorePrefsBackend.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
 
 TEST(SaveStorePrefsBackendTest, PreferencesLiveInTheSaveStoreAcrossRuns) {
-  const auto folder = std::filesystem::temp_directory_path() / ("gw-prefs-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testing::TempFolder temp{"prefs"};
+  const std::filesystem::path& folder = temp.path();
   {
     SaveStore store(folder);
     PlayerPrefs::SetBackend(std::make_unique<SaveStorePrefsBackend>(store));
@@ -80,7 +76,6 @@ TEST(SaveStorePrefsBackendTest, PreferencesLiveInTheSaveStoreAcrossRuns) {
     EXPECT_TRUE(store.HasKey(std::string(SaveStorePrefsBackend::kKey) + ".corrupt-1"));
     PlayerPrefs::SetBackend(nullptr);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/remote/RemoteConfigService.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
 
 class RemoteConfigServiceTest : public ::testing::Test {
  protected:
-  ~RemoteConfigServiceTest() override {
-    RemoteConfigService::Clear();
-    std::filesystem::remove(file);
-  }
+  ~RemoteConfigServiceTest() override { RemoteConfigService::Clear(); }
   void Write(const std::string& text) { std::ofstream(file) << text; }
-  std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("gw-remote-config-" + std::to_string(::getpid()) + ".json");
+  const testing::TempFolder temp{"remote-config"};
+  const std::filesystem::path file = temp.path() / "remote.json";
 };
 
 TEST_F(RemoteConfigServiceTest, FileValuesAndTypedReads) {

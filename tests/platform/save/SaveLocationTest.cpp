@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/save/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
@@ -54,7 +54,7 @@ TEST(SaveLocationTest, NothingToResolveIsAnError) {
 }
 
 TEST(SaveLocationTest, PrepareCreatesNestedFolder) {
-  const test::TempFolder temp;
+  const testing::TempFolder temp{"save-test"};
   const auto folder = SaveLocation::Prepare(
       std::nullopt, FakeEnvironment({{"XDG_DATA_HOME", (temp.path() / "a/b").string()}}));
   EXPECT_EQ(folder, temp.path() / "a/b/greenwave");
@@ -63,7 +63,7 @@ TEST(SaveLocationTest, PrepareCreatesNestedFolder) {
 }
 
 TEST(SaveLocationTest, FolderThatCannotBeCreatedNamesThePath) {
-  const test::TempFolder temp;
+  const testing::TempFolder temp{"save-test"};
   const auto file = temp.path() / "occupied";
   std::ofstream(file) << "x";
   for (const auto& folder : {file, file / "below"}) {

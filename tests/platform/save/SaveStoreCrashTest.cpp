@@ -5,7 +5,7 @@
 
 #include "platform/save/ChildProcess.h"
 #include "platform/save/SaveStore.h"
-#include "platform/save/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
@@ -47,7 +47,7 @@ int SaveUntilKilled(const std::filesystem::path& folder, test::Pipe& counts) {
 
 // Killing the game at any moment keeps the last save it finished, whole, and a sound database.
 TEST(SaveStoreCrashTest, KilledWhileSavingKeepsLastCommittedRecord) {
-  const test::TempFolder temp;
+  const testing::TempFolder temp{"save-test"};
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> savesBeforeKill(1, 40);
   std::uniform_int_distribution<int> spinBeforeKill(0, 1 << 20);

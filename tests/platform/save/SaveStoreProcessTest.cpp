@@ -4,7 +4,7 @@
 
 #include "platform/save/ChildProcess.h"
 #include "platform/save/SaveStore.h"
-#include "platform/save/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
@@ -33,7 +33,7 @@ int SaveInterleaved(const std::filesystem::path& folder, test::Pipe& start, int 
 }
 
 TEST(SaveStoreProcessTest, TwoProcessesSavingAtOnceLoseNothing) {
-  const test::TempFolder temp;
+  const testing::TempFolder temp{"save-test"};
   test::Pipe start;
   std::vector<std::unique_ptr<test::ChildProcess>> children;
   for (int child = 0; child < 2; ++child) {

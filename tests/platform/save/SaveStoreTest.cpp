@@ -10,7 +10,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/save/SqliteDatabase.h"
-#include "platform/save/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
@@ -30,7 +30,7 @@ class SaveStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path DatabaseFile() const { return temp_.path() / SaveStore::kFileName; }
 
-  test::TempFolder temp_;
+  testing::TempFolder temp_{"save-test"};
 };
 
 TEST_F(SaveStoreTest, SaveLoadOverwriteAndDelete) {
@@ -153,7 +153,7 @@ const BadFile kBadFiles[] = {
 TEST_F(SaveStoreTest, BadFileIsKeptAsideAndAFreshStoreStarts) {
   for (const BadFile& bad : kBadFiles) {
     SCOPED_TRACE(bad.name);
-    const test::TempFolder folder;
+    const testing::TempFolder folder{"save-test"};
     const auto file = folder.path() / SaveStore::kFileName;
     bad.make(file);
     const std::string badBytes = ReadFile(file);

@@ -1,11 +1,10 @@
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "UiTestSupport.h"
 #include "platform/log/Debug.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/TextLabel.h"
+#include "support/TempFolder.h"
 
 namespace gw::testing {
 namespace {
@@ -110,9 +109,7 @@ TEST_F(TextLabelTest, EmptyTextAndHeadlessRunsMakeNoPicture) {
 
 TEST_F(TextLabelTest, MissingFontIsReportedOnceAndDrawsNothing) {
   // Each font path is reported once per run, so repeated runs of this test need fresh names.
-  static int attempt = 0;
-  const std::string missing =
-      "/tmp/gw-no-font-" + std::to_string(getpid()) + "-" + std::to_string(++attempt) + ".ttf";
+  const std::string missing = UniquePath("no-font", ".ttf").string();
   const std::string regular = TextRasterizer::fontPath(false);
   const std::string bold = TextRasterizer::fontPath(true);
   LogCapture log;

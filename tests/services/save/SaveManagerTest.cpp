@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "platform/app/Engine.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace SaveTests {
 
@@ -25,22 +22,15 @@ struct Progress {
 
 class SaveManagerTest : public ::testing::Test {
  protected:
-  SaveManagerTest()
-      : folder(std::filesystem::temp_directory_path() /
-               ("gw-save-manager-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    store = std::make_unique<gw::SaveStore>(folder);
+  SaveManagerTest() : store(std::make_unique<gw::SaveStore>(folder.path())) {
     SaveManager::UseStore(store.get());
   }
   ~SaveManagerTest() override {
     SaveManager::UseStore(nullptr);
     store.reset();
-    std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path folder;
+  const gw::testing::TempFolder folder{"save-manager"};
   std::unique_ptr<gw::SaveStore> store;
   gw::Engine engine;
 };

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"
+#include "support/TempFolder.h"
 #include "ui/panels/GeneralButtonController.h"
 #include "ui/panels/MainMenuPanel.h"
 #include "ui/panels/Score.h"
@@ -43,8 +41,7 @@ class MenuPanelsTest : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
 
   MenuPanelsTest() {
-    std::filesystem::create_directories(folder_);
-    store_ = std::make_unique<gw::SaveStore>(folder_);
+    store_ = std::make_unique<gw::SaveStore>(folder_.path());
     SaveManager::UseStore(store_.get());
     gw::AudioDevice::UseNull();
     gw::AudioListener::SetVolume(1.f);
@@ -63,8 +60,6 @@ class MenuPanelsTest : public ::testing::Test {
   ~MenuPanelsTest() override {
     gw::AudioListener::SetVolume(1.f);
     SaveManager::UseStore(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   static gw::GameObject& Child(const char* name, gw::Transform& parent) {
@@ -102,8 +97,7 @@ class MenuPanelsTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("gw-menu-test-" + std::to_string(::getpid()));
+  const gw::testing::TempFolder folder_{"menu-test"};
   std::unique_ptr<gw::SaveStore> store_;
 
  protected:

@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/time/Time.h"
+#include "support/TempFolder.h"
 
 namespace gw::testing {
 
@@ -56,22 +54,15 @@ inline RunOptions ProbeOptions() {
   return options;
 }
 
-// A file in the temporary folder, removed again at the end of the test.
+// A file in a temporary folder of its own, removed again at the end of the test.
 class ScratchFile {
  public:
-  ScratchFile(const std::string& name, const std::string& text)
-      : path_(std::filesystem::temp_directory_path() /
-              ("gw-desktop-" + std::to_string(getpid()) + "-" + name)) {
-    std::ofstream(path_) << text;
-  }
-  explicit ScratchFile(const std::string& name) : ScratchFile(name, "") { std::filesystem::remove(path_); }
-  ~ScratchFile() { std::filesystem::remove(path_); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
+  ScratchFile(const std::string& name, const std::string& text) : path_(folder_.Write(name, text)) {}
 
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  TempFolder folder_{"desktop"};
   std::filesystem::path path_;
 };
 
