@@ -15,9 +15,9 @@ class DetectionTest : public TrafficFixture {
  protected:
   // A lane at x driving towards +z with one car per local z given.
   CarAreaController& Lane(const std::string& name, float x, float z, std::initializer_list<float> carZ,
-                          CarSpec spec = {}) {
+                          CarLook look = {}) {
     CarAreaController& area = MakeArea(name, {x, 0.f, z}, 0.f, {{x, 0.f, 40.f}});
-    for (float local : carZ) MakeCar(area, {0.f, 0.f, local}, spec);
+    for (float local : carZ) MakeCar(area, {0.f, 0.f, local}, look);
     return area;
   }
   static CarController& Car(const CarAreaController& area, size_t index = 0) {

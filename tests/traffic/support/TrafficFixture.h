@@ -41,7 +41,7 @@
 
 namespace TrafficTests {
 
-struct CarSpec {
+struct CarLook {
   ColorType color = ColorType::Blue;
   VehicleType type = VehicleType::Car;
   float speed = 3.f;
@@ -149,16 +149,16 @@ class TrafficFixture : public ::testing::Test {
   }
 
   // A car under `area` at `localPosition`, laid out as the car template is.
-  CarController& MakeCar(CarAreaController& area, gw::Vector3 localPosition, CarSpec spec = {}) {
+  CarController& MakeCar(CarAreaController& area, gw::Vector3 localPosition, CarLook look = {}) {
     gw::GameObject& object = Make("Car" + std::to_string(++carCount_), localPosition, &area.transform());
     object.SetTag(ColliderDetector::kVehicleTag);
     AddBox(object, kCarBodySize);
     auto& follower = object.AddComponent<gw::PathFollower>();
-    follower.speed = spec.speed;
+    follower.speed = look.speed;
     object.AddComponent<VehicleMovementController>();
     auto& car = object.AddComponent<CarController>();
-    car.colorType = spec.color;
-    car.vehicleType = spec.type;
+    car.colorType = look.color;
+    car.vehicleType = look.type;
 
     gw::Transform& arrows = Make("Arrows", {0.f, 0.6f, 0.f}, &object.transform()).transform();
     for (int i = 0; i < kPathIndicatorDirectionCount; ++i) {
@@ -171,7 +171,7 @@ class TrafficFixture : public ::testing::Test {
     gw::GameObject& dummy = Make("Dummy", gw::Vector3::zero(), &object.transform());
     dummy.SetLayer(kHiddenFromRaysLayer);
     AddBox(dummy, kCarBodySize);
-    dummy.AddComponent<gw::PathFollower>().speed = spec.speed;
+    dummy.AddComponent<gw::PathFollower>().speed = look.speed;
     dummy.AddComponent<DummyMovementController>();
     car.dummyCar = &dummy.transform();
 
