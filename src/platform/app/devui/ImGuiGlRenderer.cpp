@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/render/gl/GlBuffers.h"
+
 namespace gw {
 namespace {
 
@@ -30,10 +32,6 @@ void main() {
   outColor = fragColor * texture(atlas, fragUv);
 }
 )";
-
-const void* ByteOffset(size_t offset) {
-  return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
-}
 
 GLuint TextureName(ImTextureID id) {
   return static_cast<GLuint>(reinterpret_cast<uintptr_t>(id));
@@ -136,9 +134,9 @@ ImGuiGlRenderer::ImGuiGlRenderer(ImFontAtlas& fonts)
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
   const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(ImDrawVert, pos)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(ImDrawVert, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(ImDrawVert, col)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, GlByteOffset(offsetof(ImDrawVert, pos)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, GlByteOffset(offsetof(ImDrawVert, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, GlByteOffset(offsetof(ImDrawVert, col)));
 
   unsigned char* pixels = nullptr;
   int width = 0;
@@ -250,7 +248,7 @@ void ImGuiGlRenderer::Render(const ImDrawData& data) {
                 static_cast<GLsizei>(maxX - minX), static_cast<GLsizei>(maxY - minY));
       glBindTexture(GL_TEXTURE_2D, TextureName(command.GetTexID()));
       glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), indexType,
-                               ByteOffset(command.IdxOffset * sizeof(ImDrawIdx)),
+                               GlByteOffset(command.IdxOffset * sizeof(ImDrawIdx)),
                                static_cast<GLint>(command.VtxOffset));
     }
   }

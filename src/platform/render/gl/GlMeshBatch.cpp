@@ -4,16 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/gl/GlBuffers.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace gw {
-namespace {
-
-const void* ByteOffset(size_t bytes) {
-  return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
-}
-
-}  // namespace
 
 GlMeshBatch::GlMeshBatch() {
   std::vector<MeshVertex> vertices;
@@ -35,14 +29,11 @@ GlMeshBatch::GlMeshBatch() {
                vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(shaders::kMeshPosition);
   glVertexAttribPointer(shaders::kMeshPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        ByteOffset(offsetof(MeshVertex, position)));
+                        GlByteOffset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(shaders::kMeshNormal);
   glVertexAttribPointer(shaders::kMeshNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        ByteOffset(offsetof(MeshVertex, normal)));
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+                        GlByteOffset(offsetof(MeshVertex, normal)));
+  indexBuffer_ = CreateIndexBuffer(indices);
 
   glGenBuffers(2, instanceBuffers_.data());
   for (GLuint attribute = shaders::kInstanceModel; attribute <= shaders::kInstanceEmission; ++attribute) {
@@ -75,16 +66,16 @@ void GlMeshBatch::PointInstances(GLuint buffer, size_t first) {
   constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
   for (GLuint column = 0; column < 4; ++column) {
     glVertexAttribPointer(shaders::kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          ByteOffset(base + offsetof(MeshInstance, model) + column * 4 * sizeof(float)));
+                          GlByteOffset(base + offsetof(MeshInstance, model) + column * 4 * sizeof(float)));
   }
   for (GLuint column = 0; column < 3; ++column) {
     glVertexAttribPointer(shaders::kInstanceNormal + column, 3, GL_FLOAT, GL_FALSE, stride,
-                          ByteOffset(base + offsetof(MeshInstance, normal) + column * 3 * sizeof(float)));
+                          GlByteOffset(base + offsetof(MeshInstance, normal) + column * 3 * sizeof(float)));
   }
   glVertexAttribPointer(shaders::kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(base + offsetof(MeshInstance, color)));
+                        GlByteOffset(base + offsetof(MeshInstance, color)));
   glVertexAttribPointer(shaders::kInstanceEmission, 4, GL_FLOAT, GL_FALSE, stride,
-                        ByteOffset(base + offsetof(MeshInstance, emission)));
+                        GlByteOffset(base + offsetof(MeshInstance, emission)));
 }
 
 bool GlMeshBatch::Draw(Stream stream, PrimitiveMesh mesh, size_t first, size_t count) {
@@ -93,7 +84,7 @@ bool GlMeshBatch::Draw(Stream stream, PrimitiveMesh mesh, size_t first, size_t c
   glBindVertexArray(vao_);
   PointInstances(instanceBuffers_[static_cast<size_t>(stream)], first);
   glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                                    ByteOffset(range.indexOffset), static_cast<GLsizei>(count),
+                                    GlByteOffset(range.indexOffset), static_cast<GLsizei>(count),
                                     range.baseVertex);
   glBindVertexArray(0);
   return true;

@@ -5,14 +5,11 @@
 #include <cstring>
 
 #include "platform/math/Mathf.h"
+#include "platform/render/gl/GlBuffers.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace gw {
 namespace {
-
-const void* ByteOffset(size_t bytes) {
-  return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
-}
 
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.f));
@@ -36,17 +33,14 @@ GlQuadBatch::GlQuadBatch() {
                GL_STREAM_DRAW);
   glEnableVertexAttribArray(shaders::kQuadPosition);
   glVertexAttribPointer(shaders::kQuadPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        ByteOffset(offsetof(Vertex, position)));
+                        GlByteOffset(offsetof(Vertex, position)));
   glEnableVertexAttribArray(shaders::kQuadUv);
   glVertexAttribPointer(shaders::kQuadUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        ByteOffset(offsetof(Vertex, uv)));
+                        GlByteOffset(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(shaders::kQuadColor);
   glVertexAttribPointer(shaders::kQuadColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        ByteOffset(offsetof(Vertex, color)));
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+                        GlByteOffset(offsetof(Vertex, color)));
+  indexBuffer_ = CreateIndexBuffer(indices);
   glBindVertexArray(0);
 }
 
