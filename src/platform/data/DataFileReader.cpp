@@ -64,9 +64,10 @@ void ReadDeclared(const std::string& file, const json& value, const std::string&
 }
 
 // Points `ref` at `target` or, for an object, at its first component that fits.
-std::optional<std::string> Fit(Object& target, RefBase& ref, const std::string& what) {
+std::optional<std::string> Fit(Object& target, RefAccess& ref, const std::string& what) {
   if (ref.Assign(&target)) return std::nullopt;
-  const std::string expected = "expected something that fits " + DemangledTypeName(typeid(ref)) + ", ";
+  const std::string expected =
+      "expected something that fits gw::Ref<" + DemangledTypeName(ref.targetType()) + ">, ";
   auto* object = dynamic_cast<GameObject*>(&target);
   if (!object) return expected + what + " is a " + TypeOf(target);
   for (const auto& component : object->components()) {
@@ -330,11 +331,11 @@ Component* DataFileReader::OverrideTarget(const PendingOverrides& overrides, con
 
 void DataFileReader::ReadObjectFields(const json& value, const std::string& pointer,
                                       const std::function<void(FieldVisitor&)>& visit) {
-  JsonReadOptions options{true, [this](const json& v, RefBase& ref) { return ResolveRef(v, ref); }};
+  JsonReadOptions options{true, [this](const json& v, RefAccess& ref) { return ResolveRef(v, ref); }};
   ReadDeclared(file_, value, pointer, std::move(options), visit);
 }
 
-std::optional<std::string> DataFileReader::ResolveRef(const json& value, RefBase& ref) {
+std::optional<std::string> DataFileReader::ResolveRef(const json& value, RefAccess& ref) {
   if (!value.is_object() || value.size() != 1) {
     return std::string(kReferenceForms) + ", got " +
            (value.is_object() ? "an object with " + std::to_string(value.size()) + " members"
@@ -354,7 +355,7 @@ std::optional<std::string> DataFileReader::ResolveRef(const json& value, RefBase
   return std::string(kReferenceForms) + ", got " + Quoted(kind);
 }
 
-std::optional<std::string> DataFileReader::ResolveLocal(const std::string& id, RefBase& ref) const {
+std::optional<std::string> DataFileReader::ResolveLocal(const std::string& id, RefAccess& ref) const {
   const auto it = ids_.find(id);
   if (it == ids_.end()) return "dangling reference: nothing in " + file_ + " has the id " + Quoted(id);
   return Fit(*it->second.target, ref, Quoted(id));

@@ -103,8 +103,8 @@ class DataFileReader {
 
   void ReadObjectFields(const nlohmann::json& value, const std::string& pointer,
                         const std::function<void(FieldVisitor&)>& visit);
-  std::optional<std::string> ResolveRef(const nlohmann::json& value, RefBase& ref);
-  std::optional<std::string> ResolveLocal(const std::string& id, RefBase& ref) const;
+  std::optional<std::string> ResolveRef(const nlohmann::json& value, RefAccess& ref);
+  std::optional<std::string> ResolveLocal(const std::string& id, RefAccess& ref) const;
 
   // Typed access to the members of an entry; a wrong type is a DataFileError at the member.
   const nlohmann::json& ExpectObject(const nlohmann::json& value, const std::string& pointer) const;

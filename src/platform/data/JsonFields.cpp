@@ -93,7 +93,7 @@ void JsonFieldWriter::VisitEnum(const FieldInfo& info, EnumAccess& value) {
   Slot(info) = current;
 }
 
-void JsonFieldWriter::VisitRef(const FieldInfo& info, RefBase&) {
+void JsonFieldWriter::VisitRef(const FieldInfo& info, RefAccess&) {
   Slot(info) = nullptr;
 }
 
@@ -298,7 +298,7 @@ void JsonFieldReader::VisitEnum(const FieldInfo& info, EnumAccess& value) {
   if (!error_) error_ = "at " + pointer + ": expected " + expected + ", got \"" + name + "\"";
 }
 
-void JsonFieldReader::VisitRef(const FieldInfo& info, RefBase& ref) {
+void JsonFieldReader::VisitRef(const FieldInfo& info, RefAccess& ref) {
   std::string pointer;
   const json* v = Take(info, pointer);
   if (!v) return;

@@ -18,7 +18,7 @@ namespace gw {
 
 // Resolves a reference written in a file ({"ref": "id"} and the like) into the handle; returns an error
 // text when it cannot.
-using RefResolver = std::function<std::optional<std::string>(const nlohmann::json& value, RefBase& ref)>;
+using RefResolver = std::function<std::optional<std::string>(const nlohmann::json& value, RefAccess& ref)>;
 
 struct JsonReadOptions {
   bool rejectUnknownFields = true;
@@ -43,7 +43,7 @@ class JsonFieldWriter final : public FieldVisitor {
   void Visit(const FieldInfo& info, Quaternion& value) override;
   void Visit(const FieldInfo& info, Color& value) override;
   void VisitEnum(const FieldInfo& info, EnumAccess& value) override;
-  void VisitRef(const FieldInfo& info, RefBase& ref) override;
+  void VisitRef(const FieldInfo& info, RefAccess& ref) override;
   void VisitList(const FieldInfo& info, ListAccess& list) override;
   void VisitRecord(const FieldInfo& info, RecordAccess& record) override;
 
@@ -76,7 +76,7 @@ class JsonFieldReader final : public FieldVisitor {
   void Visit(const FieldInfo& info, Quaternion& value) override;
   void Visit(const FieldInfo& info, Color& value) override;
   void VisitEnum(const FieldInfo& info, EnumAccess& value) override;
-  void VisitRef(const FieldInfo& info, RefBase& ref) override;
+  void VisitRef(const FieldInfo& info, RefAccess& ref) override;
   void VisitList(const FieldInfo& info, ListAccess& list) override;
   void VisitRecord(const FieldInfo& info, RecordAccess& record) override;
 

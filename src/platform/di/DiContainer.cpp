@@ -30,7 +30,7 @@ class Injector final : public FieldVisitor {
   Injector(const DiContainer& container, const Component& component, std::vector<std::string>& problems)
       : container_(container), component_(component), problems_(problems) {}
 
-  void VisitRef(const FieldInfo& info, RefBase& ref) override {
+  void VisitRef(const FieldInfo& info, RefAccess& ref) override {
     if (!info.injected) return;
     Object* bound = container_.Resolve(ref.targetType());
     if (bound && ref.Assign(bound)) return;

@@ -80,7 +80,7 @@ class FieldVisitor {
   virtual void Visit(const FieldInfo&, Quaternion&) {}
   virtual void Visit(const FieldInfo&, Color&) {}
   virtual void VisitEnum(const FieldInfo&, EnumAccess&) {}
-  virtual void VisitRef(const FieldInfo&, RefBase&) {}
+  virtual void VisitRef(const FieldInfo&, RefAccess&) {}
   virtual void VisitList(const FieldInfo&, ListAccess&) {}
   virtual void VisitRecord(const FieldInfo&, RecordAccess&) {}
 };
@@ -203,8 +203,9 @@ class TypedEnumAccess final : public EnumAccess {
 
 template <typename T>
 void VisitValue(FieldVisitor& visitor, const FieldInfo& info, T& value) {
-  if constexpr (std::is_base_of_v<RefBase, T>) {
-    visitor.VisitRef(info, value);
+  if constexpr (IsRef<T>::value) {
+    TypedRefAccess access(value);
+    visitor.VisitRef(info, access);
   } else if constexpr (IsVector<T>::value) {
     VectorListAccess<T> access(value);
     visitor.VisitList(info, access);

@@ -1,8 +1,11 @@
 // Weak handles to scene objects and components. A Ref reads as empty once its object is destroyed, which
 // is how the game tests "is that car still there". Refs are what components store; raw pointers returned
-// by lookups are for immediate use only.
+// by lookups are for immediate use only. A Ref<T> may be declared, copied, compared and read with T only
+// forward-declared; pointing it at an object needs T complete, as do the field declarations that expose it
+// to loading, copying and injection (they build a RefAccess from the complete type).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -11,7 +14,7 @@
 
 namespace gw {
 
-// Type-erased part of a handle; the field machinery remaps these when a tree of objects is copied.
+// Type-erased part of a handle: which object it points at and whether that object is still alive.
 class RefBase {
  public:
   RefBase() = default;
@@ -23,19 +26,11 @@ class RefBase {
     life_.reset();
   }
 
-  // Points this handle at `target`; false (and unchanged) when `target` is not of the handle's type.
-  virtual bool Assign(Object* target) = 0;
-  // The type the handle points at (what injection looks a binding up by).
-  virtual const std::type_info& targetType() const = 0;
-
  protected:
   void Retarget(Object* target) {
     object_ = target;
     life_ = target ? std::weak_ptr<void>(target->life_) : std::weak_ptr<void>{};
   }
-  ~RefBase() = default;
-  RefBase(const RefBase&) = default;
-  RefBase& operator=(const RefBase&) = default;
 
  private:
   Object* object_ = nullptr;
@@ -54,25 +49,9 @@ class Ref final : public RefBase {
     Set(other.get());
   }
 
-  T* get() const {
-    Object* o = object();
-    return o ? typed_ : nullptr;
-  }
+  T* get() const { return object() ? typed_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
-
-  const std::type_info& targetType() const override { return typeid(T); }
-
-  bool Assign(Object* target) override {
-    if (!target) {
-      Set(nullptr);
-      return true;
-    }
-    T* typed = dynamic_cast<T*>(target);
-    if (!typed) return false;
-    Set(typed);
-    return true;
-  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
@@ -91,5 +70,49 @@ class Ref final : public RefBase {
 
   T* typed_ = nullptr;
 };
+
+// A handle seen with the operations of its target type: what loading, copying and injection work through.
+class RefAccess {
+ public:
+  virtual ~RefAccess() = default;
+  Object* object() const { return ref_.object(); }
+  void reset() { ref_.reset(); }
+  // Points the handle at `target`; false (and unchanged) when `target` is not of the handle's type.
+  virtual bool Assign(Object* target) = 0;
+  // The type the handle points at (what injection looks a binding up by).
+  virtual const std::type_info& targetType() const = 0;
+
+ protected:
+  explicit RefAccess(RefBase& ref) : ref_(ref) {}
+
+ private:
+  RefBase& ref_;
+};
+
+template <typename T>
+class TypedRefAccess final : public RefAccess {
+ public:
+  explicit TypedRefAccess(Ref<T>& ref) : RefAccess(ref), ref_(ref) {}
+
+  bool Assign(Object* target) override {
+    if (!target) {
+      ref_ = nullptr;
+      return true;
+    }
+    T* typed = dynamic_cast<T*>(target);
+    if (!typed) return false;
+    ref_ = typed;
+    return true;
+  }
+  const std::type_info& targetType() const override { return typeid(T); }
+
+ private:
+  Ref<T>& ref_;
+};
+
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 }  // namespace gw

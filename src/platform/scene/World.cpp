@@ -173,7 +173,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, bo
   // Every copied reference to something inside the original tree now points at its copy.
   struct Remap final : FieldVisitor {
     const std::unordered_map<const Object*, Object*>* map;
-    void VisitRef(const FieldInfo&, RefBase& ref) override {
+    void VisitRef(const FieldInfo&, RefAccess& ref) override {
       const auto it = map->find(ref.object());
       if (it != map->end()) ref.Assign(it->second);
     }
