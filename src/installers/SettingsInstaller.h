@@ -6,12 +6,12 @@
 #include "core/installers/LevelInstaller.h"
 #include "flow/data/LevelCoinContainer.h"
 #include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/level/EnvironmentContainer.h"
 #include "flow/xp/LevelXpContainer.h"
 #include "fx/sound/SoundContainer.h"
 #include "platform/di/DataAssetInstaller.h"
 #include "ui/floating/UIElementContainer.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 namespace Ombrin::Installers {
 

@@ -6,11 +6,13 @@
 
 #include "levelcheck/LevelSession.h"
 #include "platform/math/Bounds.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/car/CarController.h"
 #include "traffic/detection/ColliderDetector.h"
 #include "traffic/light/TrafficLightController.h"
 #include "traffic/locks/LightUnlockKey.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
 #include "platform/app/desktop/GameRuntime.h"
 #include "platform/app/run/RunEvents.h"
 #include "platform/math/Vector2.h"

@@ -10,13 +10,13 @@
 
 #include "flow/camera/InputSystem.h"
 #include "flow/data/DataManager.h"
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
+#include "flow/data/TutorialContainer.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tween.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 class CameraController : public gw::Behaviour {
  public:

@@ -4,13 +4,13 @@
 // played. Other parts change `playerData`, `levelData` and `tutorialData` in place and save them.
 #pragma once
 
+#include "flow/data/Level.h"
 #include "flow/data/LevelData.h"
 #include "flow/data/LevelSOContainer.h"
 #include "flow/data/PlayerData.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/data/TutorialData.h"
-#include "flow/level/Level.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 class DataManager : public gw::Behaviour {
  public:

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "flow/data/Level.h"
 #include "flow/data/VariableEditorTool.h"
-#include "flow/level/Level.h"
 #include "platform/data/DataAsset.h"
 
 class LevelSOContainer : public gw::DataAsset {

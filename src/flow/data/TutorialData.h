@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "flow/data/TutorialItem.h"
 #include "platform/scene/Fields.h"
-#include "ui/tutorial/TutorialItem.h"
 
 struct TutorialData {
   std::vector<TutorialItem> tutorialItems;

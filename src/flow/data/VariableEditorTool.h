@@ -5,9 +5,9 @@
 
 #include "flow/data/LevelData.h"
 #include "flow/data/PlayerData.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/data/TutorialData.h"
 #include "platform/data/DataAsset.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 class VariableEditorTool : public gw::DataAsset {
  public:

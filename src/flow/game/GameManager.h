@@ -13,10 +13,10 @@
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelCoinContainer.h"
 #include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/game/GameStates.h"
 #include "fx/sound/SoundManager.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/tutorial/TutorialContainer.h"
 #include "ui/views/UIManager.h"
 
 class GameManager : public gw::Behaviour {

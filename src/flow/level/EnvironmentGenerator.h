@@ -6,7 +6,7 @@
 #pragma once
 
 #include "flow/data/DataManager.h"
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 

@@ -7,22 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/EngineSystem.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenManager.h"
 
 namespace gw {
 
 class PhysicsWorld;
-
-// A service that takes part in the frame at fixed points; every hook is optional.
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-  virtual void OnFrameInput() {}
-  // Runs after FixedUpdate in each fixed step: the physics step and its trigger callbacks.
-  virtual void OnFixedStep() {}
-  virtual void OnRender() {}
-};
 
 class Engine {
  public:

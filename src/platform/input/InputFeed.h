@@ -8,11 +8,11 @@
 
 #include <deque>
 
-#include "platform/app/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace gw {
 

@@ -20,12 +20,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/Engine.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/scene/EngineSystem.h"
 
 class btRigidBody;
 

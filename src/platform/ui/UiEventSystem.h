@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/app/Engine.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/scene/EngineSystem.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiLayout.h"
 

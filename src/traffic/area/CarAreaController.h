@@ -6,16 +6,19 @@
 
 #include <vector>
 
-#include "flow/play/PlayManager.h"
-#include "fx/vfx/VfxManager.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
-#include "platform/scene/Transform.h"
 #include "traffic/common/TrafficEnums.h"
 #include "traffic/common/Triggerable.h"
+
+namespace gw {
+class GameObject;
+class Transform;
+}  // namespace gw
+class PlayManager;
+class VfxManager;
 
 class CarController;
 class TrafficLightController;
@@ -103,8 +106,3 @@ class CarAreaController : public Triggerable {
 
   mutable bool warnedEmpty_ = false;
 };
-
-// The handles above need their target classes complete wherever an area is created or copied; the light
-// and the car refer back to the area, so they are completed here, after it.
-#include "traffic/car/CarController.h"             // IWYU pragma: export
-#include "traffic/light/TrafficLightController.h"  // IWYU pragma: export

@@ -12,6 +12,8 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TransformTweens.h"

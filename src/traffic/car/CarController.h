@@ -24,36 +24,36 @@
 #include <string>
 #include <vector>
 
-#include "flow/game/GameManager.h"
-#include "flow/play/PlayManager.h"
-#include "fx/haptics/HapticManager.h"
-#include "fx/sound/SoundManager.h"
-#include "fx/vfx/VfxManager.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/nav/PathFollower.h"
 #include "platform/nav/PathFollowerListener.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
-#include "traffic/area/CarAreaController.h"
 #include "traffic/common/Interfaces.h"
 #include "traffic/common/TrafficEnums.h"
 #include "traffic/common/Triggerable.h"
-#include "traffic/movement/VehicleManager.h"
-#include "traffic/movement/VehicleMovementController.h"
-
-class TrafficLightController;
 
 namespace gw {
+class Camera;
+class CanvasGroup;
 class Collider;
+class GameObject;
+class ParticleSystem;
+class PathFollower;
 class Rigidbody;
+class Transform;
 }  // namespace gw
+class CarAreaController;
+class GameManager;
+class HapticManager;
+class PlayManager;
+class SoundManager;
+class VehicleManager;
+class VehicleMovementController;
+class VfxManager;
+
+class TrafficLightController;
 
 class CarController : public Triggerable, public IInteractable, public gw::PathFollowerListener {
  public:

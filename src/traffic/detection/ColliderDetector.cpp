@@ -5,6 +5,7 @@
 
 #include "core/events/EventManager.h"
 #include "platform/log/Debug.h"
+#include "platform/nav/PathFollower.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TransformTweens.h"

@@ -8,12 +8,15 @@
 
 #include <vector>
 
-#include "platform/nav/PathFollower.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
+
+namespace gw {
+class PathFollower;
+}  // namespace gw
 
 class CarController;
 class CarAreaController;

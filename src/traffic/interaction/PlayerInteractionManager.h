@@ -4,17 +4,20 @@
 // game state and its own locks.
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "flow/play/PlayManager.h"
-#include "fx/haptics/HapticManager.h"
-#include "fx/vfx/VfxManager.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
-#include "traffic/movement/VehicleManager.h"
+
+namespace gw {
+class Collider;
+class Transform;
+}  // namespace gw
+class DataManager;
+class HapticManager;
+class PlayManager;
+class VehicleManager;
+class VfxManager;
 
 // The last accepted tap's hit, kept with weak handles so it can be read in later frames.
 struct TapHit {

@@ -13,6 +13,3 @@ struct NextDirection {
 
   static void Fields(gw::FieldList<NextDirection>& f);
 };
-
-// Completes the area type for the files that create records.
-#include "traffic/area/CarAreaController.h"  // IWYU pragma: export

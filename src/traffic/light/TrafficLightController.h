@@ -7,19 +7,22 @@
 
 #include <vector>
 
-#include "fx/haptics/HapticManager.h"
-#include "fx/sound/SoundManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "traffic/common/Interfaces.h"
 #include "traffic/light/NextDirection.h"
-#include "traffic/locks/LightLockHandler.h"
-#include "traffic/movement/VehicleManager.h"
+
+namespace gw {
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace gw
+class HapticManager;
+class LightLockHandler;
+class SoundManager;
+class VehicleManager;
 
 class CarAreaController;
 
@@ -87,6 +90,3 @@ class TrafficLightController : public gw::Behaviour, public IInteractable {
   void ShowLamps(bool green);
   void FireExternalTrigger();
 };
-
-// The area refers back to the light; completed here, after it, for the files that create lights.
-#include "traffic/area/CarAreaController.h"  // IWYU pragma: export

@@ -3,12 +3,15 @@
 // the padlock shrinks away with an effect) and is destroyed with the key.
 #pragma once
 
-#include "fx/vfx/VfxManager.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
+
+namespace gw {
+class Transform;
+}  // namespace gw
+class VfxManager;
 
 class LightLockHandler : public gw::Behaviour {
  public:

@@ -6,7 +6,8 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
 #include "traffic/common/Interfaces.h"
-#include "traffic/light/TrafficLightController.h"
+
+class TrafficLightController;
 
 class LightUnlockKey : public gw::Behaviour, public ICollectable {
  public:

@@ -13,6 +13,7 @@
 #include "flow/camera/InputSystem.h"
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "platform/app/Engine.h"
 #include "platform/data/LayerNames.h"
 #include "platform/di/SceneContext.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 namespace CameraTests {
 

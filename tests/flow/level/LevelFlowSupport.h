@@ -14,6 +14,7 @@
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelCoinContainer.h"
 #include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/level/EnvironmentGenerator.h"
 #include "fx/sound/SoundContainer.h"
 #include "main/game/GameContent.h"
@@ -27,7 +28,6 @@
 #include "platform/scene/World.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
-#include "ui/tutorial/TutorialContainer.h"
 
 namespace LevelTests {
 

@@ -8,6 +8,7 @@
 #include "levelcheck/LevelChecks.h"
 #include "levelcheck/LevelSession.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/car/CarController.h"
 #include "traffic/light/TrafficLightController.h"
 
 namespace LevelTests {

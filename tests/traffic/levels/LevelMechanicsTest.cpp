@@ -12,6 +12,7 @@
 #include "levelcheck/LevelSession.h"
 #include "platform/scene/World.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/car/CarController.h"
 #include "traffic/light/TrafficLightController.h"
 #include "traffic/obstacles/OldPersonObstacle.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
 #include "platform/data/LayerNames.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Rigidbody.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "flow/data/TutorialItem.h"
 #include "platform/data/DataAsset.h"
-#include "ui/tutorial/TutorialItem.h"
 
 class TutorialContainer : public gw::DataAsset {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/level/Level.h"
+#include "flow/data/Level.h"
 #include "platform/scene/Fields.h"
 
 struct TutorialItem {
