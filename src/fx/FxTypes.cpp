@@ -2,6 +2,7 @@
 
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SFXManager.h"
+#include "fx/sound/SoundContainer.h"
 #include "fx/sound/SoundManager.h"
 #include "fx/vfx/PSControl.h"
 #include "fx/vfx/VfxManager.h"

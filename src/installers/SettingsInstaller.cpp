@@ -1,7 +1,14 @@
 #include "installers/SettingsInstaller.h"
 
+#include "core/installers/GameObjListSO.h"
+#include "flow/data/LevelCoinContainer.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
+#include "flow/xp/LevelXpContainer.h"
+#include "fx/sound/SoundContainer.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Debug.h"
+#include "ui/floating/UIElementContainer.h"
 
 namespace Ombrin::Installers {
 namespace {

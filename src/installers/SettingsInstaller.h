@@ -2,16 +2,19 @@
 // the single instance of its own type.
 #pragma once
 
-#include "core/installers/GameObjListSO.h"
 #include "core/installers/LevelInstaller.h"
-#include "flow/data/LevelCoinContainer.h"
-#include "flow/data/LevelSOContainer.h"
-#include "flow/data/TutorialContainer.h"
 #include "flow/level/EnvironmentContainer.h"
-#include "flow/xp/LevelXpContainer.h"
-#include "fx/sound/SoundContainer.h"
 #include "platform/di/DataAssetInstaller.h"
-#include "ui/floating/UIElementContainer.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class GameObjListSO;
+class LevelCoinContainer;
+class LevelSOContainer;
+class LevelXpContainer;
+class SoundContainer;
+class TutorialContainer;
+class UIElementContainer;
 
 namespace Ombrin::Installers {
 

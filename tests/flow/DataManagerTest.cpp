@@ -2,6 +2,7 @@
 
 #include "core/events/CheatEventManager.h"
 #include "flow/data/VariableEditorTool.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "services/remote/RemoteConfigData.h"
 

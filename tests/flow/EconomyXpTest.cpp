@@ -1,5 +1,6 @@
 #include "FlowTestSupport.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Debug.h"
 

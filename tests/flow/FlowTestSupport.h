@@ -15,11 +15,16 @@
 #include "core/events/EventManager.h"
 #include "flow/data/CheatManager.h"
 #include "flow/data/DataManager.h"
+#include "flow/data/LevelCoinContainer.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "flow/economy/EconomyManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/play/PlayManager.h"
+#include "flow/xp/LevelXpContainer.h"
 #include "flow/xp/XpManager.h"
 #include "fx/haptics/HapticManager.h"
+#include "fx/sound/SoundContainer.h"
 #include "fx/sound/SoundManager.h"
 #include "fx/vfx/VfxManager.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -30,6 +35,7 @@
 #include "platform/data/JsonFields.h"
 #include "platform/di/SceneContext.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -37,6 +43,7 @@
 #include "support/TempFolder.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
+#include "ui/views/IWinPanelView.h"
 
 // Stand-in for the win panel; the game manager finds the win panel by this class name.
 class WinPanelView : public Tessaly::UIViewManager::ViewBase, public Tessaly::UIViewManager::IWinPanelView {

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "platform/app/run/RunEvents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
+#include "platform/save/SaveStore.h"
 
 namespace FlowTests {
 

@@ -1,4 +1,5 @@
 #include "FlowTestSupport.h"
+#include "platform/audio/AudioSource.h"
 
 namespace FlowTests {
 

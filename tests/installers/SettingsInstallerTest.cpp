@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/installers/GameObjListSO.h"
+#include "flow/data/LevelCoinContainer.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
+#include "flow/xp/LevelXpContainer.h"
+#include "fx/sound/SoundContainer.h"
 #include "installers/SettingsInstaller.h"
 #include "main/game/GameContent.h"
 #include "platform/app/Engine.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/di/SceneContext.h"
 #include "platform/log/Debug.h"
+#include "ui/floating/UIElementContainer.h"
 
 namespace InstallerTests {
 

@@ -7,6 +7,7 @@
 #include "core/keys/Keys.h"
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelData.h"
+#include "flow/data/LevelSOContainer.h"
 #include "flow/level/EnvironmentGenerator.h"
 #include "main/game/GameContent.h"
 #include "platform/app/desktop/FramePresenter.h"

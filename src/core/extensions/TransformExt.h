@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+
+namespace gw {
+class GameObject;
+class Transform;
+struct Vector3;
+}  // namespace gw
 
 namespace TessalyExtensionMethods {
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/data/DataAsset.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 class GameObjListSO : public gw::DataAsset {
  public:

@@ -1,9 +1,13 @@
 #include "flow/camera/CameraController.h"
 
+#include "flow/data/DataManager.h"
+#include "flow/data/Level.h"
+#include "flow/data/TutorialContainer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"

@@ -9,14 +9,22 @@
 #include <limits>
 
 #include "flow/camera/InputSystem.h"
-#include "flow/data/DataManager.h"
-#include "flow/data/Level.h"
-#include "flow/data/TutorialContainer.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/VirtualCamera.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
+
+struct TutorialItem;
+
+class DataManager;
+class TutorialContainer;
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
+namespace gw {
+class VirtualCamera;
+}  // namespace gw
 
 class CameraController : public gw::Behaviour {
  public:

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 
 void Joystick::Fields(gw::FieldList<Joystick>& f) {

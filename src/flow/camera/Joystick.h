@@ -8,7 +8,11 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class RectTransform;
+}  // namespace gw
 
 class Joystick : public gw::Behaviour {
  public:

@@ -5,6 +5,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"
 
@@ -47,4 +48,8 @@ void CheatManager::OpenLevel(int index) {
   dataManager->levelData.RealLevelIndex = index;
   SaveManager::SaveValue(Keys::LEVEL_DATA, dataManager->levelData);
   EventManager::OpenNextLevel.Invoke(true);
+}
+
+void CheatManager::Fields(gw::FieldList<CheatManager>& f) {
+  f.inject("dataManager", &CheatManager::dataManager);
 }

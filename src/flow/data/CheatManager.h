@@ -3,14 +3,17 @@
 #pragma once
 
 #include "core/events/CheatEventManager.h"
-#include "flow/data/DataManager.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
 
 class CheatManager : public gw::Behaviour {
  public:
   gw::Ref<DataManager> dataManager;
 
-  static void Fields(gw::FieldList<CheatManager>& f) { f.inject("dataManager", &CheatManager::dataManager); }
+  static void Fields(gw::FieldList<CheatManager>& f);
 
   // A value outside Cheats is a std::out_of_range naming "cheat".
   void ApplyCheat(Cheats cheat);

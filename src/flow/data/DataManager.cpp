@@ -4,6 +4,8 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "platform/log/Debug.h"
 #include "services/remote/RemoteConfigData.h"
 #include "services/save/SaveManager.h"

@@ -6,11 +6,14 @@
 
 #include "flow/data/Level.h"
 #include "flow/data/LevelData.h"
-#include "flow/data/LevelSOContainer.h"
 #include "flow/data/PlayerData.h"
-#include "flow/data/TutorialContainer.h"
 #include "flow/data/TutorialData.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class LevelSOContainer;
+class TutorialContainer;
 
 class DataManager : public gw::Behaviour {
  public:

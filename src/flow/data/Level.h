@@ -7,7 +7,9 @@
 
 #include "platform/data/DataAsset.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 namespace Vellmark::LevelBuilder {
 

@@ -7,6 +7,12 @@
 #include "flow/data/Level.h"
 #include "flow/data/VariableEditorTool.h"
 #include "platform/data/DataAsset.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
 
 class LevelSOContainer : public gw::DataAsset {
  public:

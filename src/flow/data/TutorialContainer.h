@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "flow/data/Level.h"
 #include "flow/data/TutorialItem.h"
 #include "platform/data/DataAsset.h"
 

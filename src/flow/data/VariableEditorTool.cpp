@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/TutorialContainer.h"
 #include "services/save/SaveManager.h"
 
 using Tessaly::SaveManager::SaveManager;
@@ -35,4 +36,11 @@ void VariableEditorTool::ResetVariables() {
     for (TutorialItem& item : _tutorialContainer->tutorialItems) item.isCompleted = false;
   }
   SaveVariables();
+}
+
+void VariableEditorTool::Fields(gw::FieldList<VariableEditorTool>& f) {
+  f.field("playerData", &VariableEditorTool::playerData);
+  f.field("levelData", &VariableEditorTool::levelData);
+  f.field("tutorialData", &VariableEditorTool::tutorialData);
+  f.field("_tutorialContainer", &VariableEditorTool::_tutorialContainer);
 }

@@ -5,9 +5,12 @@
 
 #include "flow/data/LevelData.h"
 #include "flow/data/PlayerData.h"
-#include "flow/data/TutorialContainer.h"
 #include "flow/data/TutorialData.h"
 #include "platform/data/DataAsset.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class TutorialContainer;
 
 class VariableEditorTool : public gw::DataAsset {
  public:
@@ -16,12 +19,7 @@ class VariableEditorTool : public gw::DataAsset {
   TutorialData tutorialData;
   gw::Ref<TutorialContainer> _tutorialContainer;
 
-  static void Fields(gw::FieldList<VariableEditorTool>& f) {
-    f.field("playerData", &VariableEditorTool::playerData);
-    f.field("levelData", &VariableEditorTool::levelData);
-    f.field("tutorialData", &VariableEditorTool::tutorialData);
-    f.field("_tutorialContainer", &VariableEditorTool::_tutorialContainer);
-  }
+  static void Fields(gw::FieldList<VariableEditorTool>& f);
 
   // Subscribed for the asset's lifetime (a data asset is enabled as long as it is loaded).
   VariableEditorTool() { Subscribe(); }

@@ -2,7 +2,10 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
 #include "services/save/SaveManager.h"
+#include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
 
 void EconomyManager::Fields(gw::FieldList<EconomyManager>& f) {
   f.inject("dataManager", &EconomyManager::dataManager);

@@ -2,10 +2,14 @@
 // saved after every change and shown on the game panel (gold abbreviated, diamonds in full).
 #pragma once
 
-#include "flow/data/DataManager.h"
+#include "flow/data/PlayerData.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/panels/GamePanelView.h"
-#include "ui/views/UIManager.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
+class GamePanelView;
+class UIManager;
 
 class EconomyManager : public gw::Behaviour {
  public:

@@ -4,12 +4,16 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/LevelCoinContainer.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/data/TutorialContainer.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/run/RunEvents.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/World.h"
 #include "services/save/SaveManager.h"
 #include "ui/panels/LostPanelView.h"
+#include "ui/views/IWinPanelView.h"
 
 using Tessaly::UIViewManager::IWinPanelView;
 using Tessaly::UIViewManager::ViewBase;

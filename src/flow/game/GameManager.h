@@ -11,13 +11,17 @@
 #pragma once
 
 #include "flow/data/DataManager.h"
-#include "flow/data/LevelCoinContainer.h"
-#include "flow/data/LevelSOContainer.h"
-#include "flow/data/TutorialContainer.h"
 #include "flow/game/GameStates.h"
 #include "fx/sound/SoundManager.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/UIManager.h"
+
+class LevelCoinContainer;
+class LevelSOContainer;
+class TutorialContainer;
 
 class GameManager : public gw::Behaviour {
  public:

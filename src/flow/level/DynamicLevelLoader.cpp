@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/installers/LevelInstaller.h"
 #include "flow/level/LevelIndex.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -27,3 +28,7 @@ void DynamicLevelLoader::Awake() {
 }
 
 }  // namespace Vellmark::LevelBuilder
+
+void Vellmark::LevelBuilder::DynamicLevelLoader::Fields(gw::FieldList<DynamicLevelLoader>& f) {
+  f.inject("levelInstaller", &DynamicLevelLoader::levelInstaller);
+}

@@ -3,10 +3,14 @@
 // none when no item matches.
 #pragma once
 
-#include "core/installers/LevelInstaller.h"
 #include "flow/data/Level.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace Vellmark::LevelBuilder {
+class LevelInstaller;
+}  // namespace Vellmark::LevelBuilder
 
 namespace Vellmark::LevelBuilder {
 
@@ -18,9 +22,7 @@ class DynamicLevelLoader : public gw::Behaviour {
   gw::Ref<LevelInstaller> levelInstaller;
   gw::Ref<Level> level;  // chosen on creation, not authored
 
-  static void Fields(gw::FieldList<DynamicLevelLoader>& f) {
-    f.inject("levelInstaller", &DynamicLevelLoader::levelInstaller);
-  }
+  static void Fields(gw::FieldList<DynamicLevelLoader>& f);
 
   virtual int GetLevelId() const;
 

@@ -10,6 +10,7 @@
 #include "platform/data/DataAsset.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 enum class EnvironmentType { Summer = 0, Winter = 1, Beach = 2 };
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "flow/data/DataManager.h"
+#include "flow/data/Level.h"
+#include "platform/di/DiContainer.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavGraphHolder.h"

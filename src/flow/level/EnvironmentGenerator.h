@@ -5,11 +5,17 @@
 // roads. The scene lists it before the play counters, whose first frame counts the cars it created.
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "flow/data/Level.h"
-#include "platform/di/DiContainer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
+namespace gw {
+class DiContainer;
+}  // namespace gw
 
 class EnvironmentGenerator : public gw::Behaviour {
  public:

@@ -7,6 +7,11 @@
 #include "flow/data/Level.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
 
 namespace Vellmark::LevelBuilder {
 

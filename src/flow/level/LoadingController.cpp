@@ -1,7 +1,10 @@
 #include "flow/level/LoadingController.h"
 
+#include "flow/level/LevelLoader.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 void LoadingController::Fields(gw::FieldList<LoadingController>& f) {
   f.inject("levelLoader", &LoadingController::levelLoader);

@@ -4,12 +4,17 @@
 // loads the play scene.
 #pragma once
 
-#include "flow/level/LevelLoader.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/panels/IGameStarter.h"
+
+class LevelLoader;
+namespace gw {
+class GameObject;
+class Image;
+}  // namespace gw
 
 class LoadingController : public gw::Behaviour, public IGameStarter {
  public:

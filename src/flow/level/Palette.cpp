@@ -1,4 +1,5 @@
 #include "flow/level/Palette.h"
+#include "platform/scene/GameObject.h"
 
 #include <array>
 #include <cstdint>
@@ -27,3 +28,17 @@ std::string NewGuidText() {
 }
 
 }  // namespace Vellmark::LevelBuilder
+
+void Vellmark::LevelBuilder::PaletteItem::Fields(gw::FieldList<PaletteItem>& f) {
+  f.field("name", &PaletteItem::name);
+  f.field("id", &PaletteItem::id);
+  f.field("color", &PaletteItem::color);
+  f.field("prefab", &PaletteItem::prefab);
+  f.field("offset2D", &PaletteItem::offset2D);
+  f.field("offset3D", &PaletteItem::offset3D);
+  f.field("parentName", &PaletteItem::parentName);
+}
+
+void Vellmark::LevelBuilder::Palette::Fields(gw::FieldList<Palette>& f) {
+  f.field("items", &Palette::items);
+}

@@ -10,7 +10,11 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class GameObject;
+}  // namespace gw
 
 namespace Vellmark::LevelBuilder {
 
@@ -27,22 +31,14 @@ struct PaletteItem {
   gw::Vector3 offset3D;
   std::string parentName;
 
-  static void Fields(gw::FieldList<PaletteItem>& f) {
-    f.field("name", &PaletteItem::name);
-    f.field("id", &PaletteItem::id);
-    f.field("color", &PaletteItem::color);
-    f.field("prefab", &PaletteItem::prefab);
-    f.field("offset2D", &PaletteItem::offset2D);
-    f.field("offset3D", &PaletteItem::offset3D);
-    f.field("parentName", &PaletteItem::parentName);
-  }
+  static void Fields(gw::FieldList<PaletteItem>& f);
 };
 
 class Palette : public gw::DataAsset {
  public:
   std::vector<PaletteItem> items;
 
-  static void Fields(gw::FieldList<Palette>& f) { f.field("items", &Palette::items); }
+  static void Fields(gw::FieldList<Palette>& f);
 };
 
 }  // namespace Vellmark::LevelBuilder

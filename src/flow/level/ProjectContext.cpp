@@ -1,5 +1,6 @@
 #include "flow/level/ProjectContext.h"
 
+#include "platform/di/DataAssetInstaller.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/World.h"
 
@@ -34,4 +35,8 @@ bool ProjectContext::AnotherContextExists(const ProjectContext& self) {
     if (context != &self && context->project_) return true;
   }
   return false;
+}
+
+void ProjectContext::Fields(gw::FieldList<ProjectContext>& f) {
+  f.field("installers", &ProjectContext::installers);
 }

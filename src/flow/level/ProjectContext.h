@@ -9,17 +9,21 @@
 #include <memory>
 #include <vector>
 
-#include "platform/di/DataAssetInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SceneContext.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class DataAssetInstaller;
+}  // namespace gw
 
 class ProjectContext : public gw::Behaviour {
  public:
   std::vector<gw::Ref<gw::DataAssetInstaller>> installers;
 
-  static void Fields(gw::FieldList<ProjectContext>& f) { f.field("installers", &ProjectContext::installers); }
+  static void Fields(gw::FieldList<ProjectContext>& f);
 
   // The application-wide bindings, or null before this context woke.
   const gw::DiContainer* project() const { return project_.get(); }

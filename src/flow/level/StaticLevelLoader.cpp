@@ -1,5 +1,7 @@
 #include "flow/level/StaticLevelLoader.h"
 
+#include "core/installers/LevelInstaller.h"
+#include "flow/data/DataManager.h"
 #include "platform/log/Debug.h"
 
 namespace Vellmark::LevelBuilder {

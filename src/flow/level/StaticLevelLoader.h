@@ -2,11 +2,15 @@
 // tools that work on "the current level".
 #pragma once
 
-#include "core/installers/LevelInstaller.h"
-#include "flow/data/DataManager.h"
-#include "flow/data/Level.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
+namespace Vellmark::LevelBuilder {
+class Level;
+class LevelInstaller;
+}  // namespace Vellmark::LevelBuilder
 
 namespace Vellmark::LevelBuilder {
 

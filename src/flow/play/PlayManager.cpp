@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/World.h"
+#include "ui/panels/GamePanelView.h"
 
 void PlayManager::Fields(gw::FieldList<PlayManager>& f) {
   f.inject("dataManager", &PlayManager::dataManager);

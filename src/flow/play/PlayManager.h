@@ -7,8 +7,11 @@
 #include "fx/haptics/HapticManager.h"
 #include "fx/vfx/VfxManager.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/panels/GamePanelView.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/UIManager.h"
+
+class GamePanelView;
 
 class PlayManager : public gw::Behaviour {
  public:

@@ -2,9 +2,13 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
+#include "flow/xp/LevelXpContainer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"
+#include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
 
 void XpManager::Fields(gw::FieldList<XpManager>& f) {
   f.inject("dataManager", &XpManager::dataManager);

@@ -5,11 +5,14 @@
 // key (50 points).
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "flow/xp/LevelXpContainer.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/panels/GamePanelView.h"
-#include "ui/views/UIManager.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
+class GamePanelView;
+class LevelXpContainer;
+class UIManager;
 
 class XpManager : public gw::Behaviour {
  public:

@@ -1,5 +1,6 @@
 #include "fx/sound/FadeAudioSource.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
 

@@ -2,8 +2,12 @@
 // frame time, one step per frame, starting from the volume it had when the routine began.
 #pragma once
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+
+namespace gw {
+class AudioSource;
+}  // namespace gw
 
 class FadeAudioSource {
  public:

@@ -46,3 +46,19 @@ void SFXManager::PlayEntry(const AudioClipInfo& entry) {
   }
   gw::AudioSource::PlayClipAtPoint(entry.audioClip, audioListenerTr->position(), entry.volume);
 }
+
+void AudioClipInfo::Fields(gw::FieldList<AudioClipInfo>& f) {
+  f.field("soundName", &AudioClipInfo::soundName);
+  f.field("volume", &AudioClipInfo::volume);
+  f.field("keyCode", &AudioClipInfo::keyCode);
+  f.field("audioClip", &AudioClipInfo::audioClip);
+}
+
+void SFXManager::Fields(gw::FieldList<SFXManager>& f) {
+  f.field("audioListenerTr", &SFXManager::audioListenerTr);
+  f.field("audioClipSO", &SFXManager::audioClipSO);
+}
+
+void AudioClipList::Fields(gw::FieldList<AudioClipList>& f) {
+  f.field("allSounds", &AudioClipList::allSounds);
+}

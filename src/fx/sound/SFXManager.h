@@ -8,7 +8,12 @@
 #include "core/singleton/Singleton.h"
 #include "platform/data/DataAsset.h"
 #include "platform/input/KeyCode.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class Transform;
+}  // namespace gw
 
 struct AudioClipInfo {
   std::string soundName;
@@ -16,19 +21,14 @@ struct AudioClipInfo {
   gw::KeyCode keyCode = gw::KeyCode::None;
   std::string audioClip;  // clip-library name; empty: none
 
-  static void Fields(gw::FieldList<AudioClipInfo>& f) {
-    f.field("soundName", &AudioClipInfo::soundName);
-    f.field("volume", &AudioClipInfo::volume);
-    f.field("keyCode", &AudioClipInfo::keyCode);
-    f.field("audioClip", &AudioClipInfo::audioClip);
-  }
+  static void Fields(gw::FieldList<AudioClipInfo>& f);
 };
 
 class AudioClipList : public gw::DataAsset {
  public:
   std::vector<AudioClipInfo> allSounds;
 
-  static void Fields(gw::FieldList<AudioClipList>& f) { f.field("allSounds", &AudioClipList::allSounds); }
+  static void Fields(gw::FieldList<AudioClipList>& f);
 };
 
 class SFXManager : public Tessaly::Core::Singleton<SFXManager> {
@@ -36,10 +36,7 @@ class SFXManager : public Tessaly::Core::Singleton<SFXManager> {
   gw::Ref<gw::Transform> audioListenerTr;  // where clips play; the main camera's when not authored
   gw::Ref<AudioClipList> audioClipSO;
 
-  static void Fields(gw::FieldList<SFXManager>& f) {
-    f.field("audioListenerTr", &SFXManager::audioListenerTr);
-    f.field("audioClipSO", &SFXManager::audioClipSO);
-  }
+  static void Fields(gw::FieldList<SFXManager>& f);
 
   // Plays entry `clipIndex` when the saved "SoundsEnabled" flag is on and the entry has a clip. An index
   // outside the list is a std::out_of_range.

@@ -1,6 +1,8 @@
 #include "fx/sound/SoundManager.h"
 
 #include "fx/sound/FadeAudioSource.h"
+#include "fx/sound/SoundContainer.h"
+#include "platform/audio/AudioSource.h"
 
 void SoundManager::PlayAudio(SoundType type, float delay) {
   gw::AudioSource* source = GetAudioSource(type);
@@ -28,4 +30,13 @@ gw::AudioSource* SoundManager::GetAudioSource(SoundType soundType) const {
     if (entry.type == soundType) return entry.audioSource.get();
   }
   return nullptr;
+}
+
+void SoundSource::Fields(gw::FieldList<SoundSource>& f) {
+  f.field("type", &SoundSource::type).field("audioSource", &SoundSource::audioSource);
+}
+
+void SoundManager::Fields(gw::FieldList<SoundManager>& f) {
+  f.inject("soundContainer", &SoundManager::soundContainer);
+  f.field("soundSourceList", &SoundManager::soundSourceList);
 }

@@ -5,18 +5,21 @@
 
 #include <vector>
 
-#include "fx/sound/SoundContainer.h"
 #include "fx/sound/SoundType.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class SoundContainer;
+namespace gw {
+class AudioSource;
+}  // namespace gw
 
 struct SoundSource {
   SoundType type = SoundType::TrafficLightClick;
   gw::Ref<gw::AudioSource> audioSource;
 
-  static void Fields(gw::FieldList<SoundSource>& f) {
-    f.field("type", &SoundSource::type).field("audioSource", &SoundSource::audioSource);
-  }
+  static void Fields(gw::FieldList<SoundSource>& f);
 };
 
 class SoundManager : public gw::Behaviour {
@@ -26,10 +29,7 @@ class SoundManager : public gw::Behaviour {
   gw::Ref<SoundContainer> soundContainer;
   std::vector<SoundSource> soundSourceList;
 
-  static void Fields(gw::FieldList<SoundManager>& f) {
-    f.inject("soundContainer", &SoundManager::soundContainer);
-    f.field("soundSourceList", &SoundManager::soundSourceList);
-  }
+  static void Fields(gw::FieldList<SoundManager>& f);
 
   // `delay` in seconds; -1 (or less) plays at once, as does 0.
   void PlayAudio(SoundType type, float delay);

@@ -1,6 +1,7 @@
 #include "fx/vfx/PSControl.h"
 
 #include "platform/log/Debug.h"
+#include "platform/render/ParticleSystem.h"
 
 void PSControl::PlayParticleSystem() {
   if (!dustParticleSystem) {
@@ -8,4 +9,8 @@ void PSControl::PlayParticleSystem() {
     return;
   }
   dustParticleSystem->Play();
+}
+
+void PSControl::Fields(gw::FieldList<PSControl>& f) {
+  f.field("dustParticleSystem", &PSControl::dustParticleSystem);
 }

@@ -7,7 +7,12 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class GameObject;
+}  // namespace gw
 
 class VfxManager : public gw::Behaviour {
  public:

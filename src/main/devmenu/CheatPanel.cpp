@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/events/CheatEventManager.h"
+#include "flow/data/DataManager.h"
+#include "flow/data/LevelSOContainer.h"
 #include "platform/app/devui/DevMenu.h"
 #include "platform/scene/World.h"
 

@@ -6,9 +6,11 @@
 // public so tests, and anything headless, can press them without ImGui.
 #pragma once
 
-#include "flow/data/DataManager.h"
+#include "core/events/CheatEventManager.h"
 #include "flow/data/VariableEditorTool.h"
 #include "platform/scene/Ref.h"
+
+class DataManager;
 
 namespace gw {
 class DevMenu;

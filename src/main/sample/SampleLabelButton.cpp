@@ -4,6 +4,7 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 
 namespace gw::sample {
 

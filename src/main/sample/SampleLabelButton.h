@@ -8,7 +8,10 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/ui/TextLabel.h"
+
+namespace gw {
+class TextLabel;
+}  // namespace gw
 
 namespace gw::sample {
 

@@ -3,6 +3,7 @@
 #include "main/sample/SampleLabelButton.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/icons/GameIcons.h"
 
 namespace gw::sample {

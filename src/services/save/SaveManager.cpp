@@ -1,6 +1,7 @@
 #include "services/save/SaveManager.h"
 
 #include "platform/log/Debug.h"
+#include "platform/save/SaveStore.h"
 
 namespace Tessaly::SaveManager {
 namespace {

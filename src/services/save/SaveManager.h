@@ -11,7 +11,11 @@
 #include "core/keys/Keys.h"
 #include "core/singleton/Singleton.h"
 #include "platform/data/JsonFields.h"
-#include "platform/save/SaveStore.h"
+#include "platform/scene/Fields.h"
+
+namespace gw {
+class SaveStore;
+}  // namespace gw
 
 namespace Tessaly::SaveManager {
 

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "traffic/car/CarController.h"
 #include "traffic/interaction/InteractionExternalTrigger.h"

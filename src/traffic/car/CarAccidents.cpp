@@ -7,6 +7,7 @@
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "fx/vfx/VfxManager.h"
+#include "platform/nav/PathFollower.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/TransformTweens.h"

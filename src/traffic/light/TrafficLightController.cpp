@@ -3,6 +3,7 @@
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Debug.h"
+#include "platform/nav/PathFollower.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "traffic/detection/ColliderDetector.h"
@@ -57,4 +58,11 @@ bool DummyMovementController::ShouldRecord(const gw::Transform& other) const {
   const gw::Transform* area = car ? car->parent() : nullptr;
   const gw::Transform* otherParent = other.parent();
   return !(area && otherParent && otherParent->IsChildOf(*area));
+}
+
+void DummyMovementController::Fields(gw::FieldList<DummyMovementController>& f) {
+  f.field("aiPath", &DummyMovementController::aiPath);
+  f.field("targetIndex", &DummyMovementController::targetIndex);
+  f.field("targets", &DummyMovementController::targets);
+  f.field("hitList", &DummyMovementController::hitList);
 }

@@ -5,23 +5,21 @@
 
 #include <vector>
 
-#include "platform/nav/PathFollower.h"
 #include "platform/nav/PathFollowerListener.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
+
+namespace gw {
+class PathFollower;
+class Transform;
+}  // namespace gw
 
 class DummyMovementController : public gw::Behaviour, public gw::PathFollowerListener {
  public:
   static constexpr const char* kNoFollowerWarning = "There is no aiPath assigned !";
 
-  static void Fields(gw::FieldList<DummyMovementController>& f) {
-    f.field("aiPath", &DummyMovementController::aiPath);
-    f.field("targetIndex", &DummyMovementController::targetIndex);
-    f.field("targets", &DummyMovementController::targets);
-    f.field("hitList", &DummyMovementController::hitList);
-  }
+  static void Fields(gw::FieldList<DummyMovementController>& f);
 
   gw::Ref<gw::PathFollower> aiPath;
   int targetIndex = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/nav/PathFollower.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -66,4 +67,10 @@ void VehicleMovementController::RampUpSpeed() {
                          cruiseSpeed_, kSpeedRampSeconds)
               .SetEase(gw::Ease::Linear)
               .SetTarget(aiPath.get(), aiPath->LifeToken());
+}
+
+void VehicleMovementController::Fields(gw::FieldList<VehicleMovementController>& f) {
+  f.field("aiPath", &VehicleMovementController::aiPath);
+  f.field("targetIndex", &VehicleMovementController::targetIndex);
+  f.field("targets", &VehicleMovementController::targets);
 }

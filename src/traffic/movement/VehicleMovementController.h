@@ -5,23 +5,22 @@
 
 #include <vector>
 
-#include "platform/nav/PathFollower.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+
+namespace gw {
+class PathFollower;
+class Transform;
+}  // namespace gw
 
 class VehicleMovementController : public gw::Behaviour {
  public:
   static constexpr float kSpeedRampSeconds = 0.5f;
   static constexpr const char* kNoTargetWarning = "There is no target point for area => ";
 
-  static void Fields(gw::FieldList<VehicleMovementController>& f) {
-    f.field("aiPath", &VehicleMovementController::aiPath);
-    f.field("targetIndex", &VehicleMovementController::targetIndex);
-    f.field("targets", &VehicleMovementController::targets);
-  }
+  static void Fields(gw::FieldList<VehicleMovementController>& f);
 
   gw::Ref<gw::PathFollower> aiPath;
   // Next target to hand out: 0 not started, k the current destination is target k-1, n all handed out.

@@ -5,15 +5,16 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "traffic/obstacles/ParkEntranceMode.h"
 
+namespace gw {
+class GameObject;
+}  // namespace gw
+
 class FrontWallController : public gw::Behaviour {
  public:
-  static void Fields(gw::FieldList<FrontWallController>& f) {
-    f.field("entranceObjects", &FrontWallController::entranceObjects);
-  }
+  static void Fields(gw::FieldList<FrontWallController>& f);
 
   // Hides every entrance look, then shows the one at the mode's index (when the list has it).
   void ParkEntranceObjectSetActive(Vellmark::LevelBuilder::ParkEntranceMode mode);

@@ -1,6 +1,8 @@
 #include "traffic/obstacles/OldPersonObstacle.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 

@@ -6,13 +6,17 @@
 #include <span>
 #include <vector>
 
-#include "platform/physics/Collider.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 #include "traffic/common/Interfaces.h"
+
+namespace gw {
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace gw
 
 enum class OldPersonType { Grandma = 0, Grandpa = 1 };
 

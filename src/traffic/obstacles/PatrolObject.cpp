@@ -1,6 +1,7 @@
 #include "traffic/obstacles/PatrolObject.h"
 
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 

@@ -5,10 +5,14 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/SceneEvent.h"
+
+namespace gw {
+class GameObject;
+class Transform;
+}  // namespace gw
 
 class PatrolObject : public gw::Behaviour {
  public:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
 void PedestrianWalkAnimator::Fields(gw::FieldList<PedestrianWalkAnimator>& f) {

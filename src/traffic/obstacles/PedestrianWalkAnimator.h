@@ -7,7 +7,10 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
+
+namespace gw {
+class Transform;
+}  // namespace gw
 
 class PedestrianWalkAnimator : public gw::Behaviour {
  public:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/SpriteLibrary.h"
+#include "ui/icons/IconCanvas.h"
 #include "ui/icons/IconRecipes.h"
 
 namespace gw::icons {

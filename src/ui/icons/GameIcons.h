@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "platform/render/Bitmap.h"
-#include "platform/render/SpriteLibrary.h"
+
+namespace gw {
+class SpriteLibrary;
+}  // namespace gw
 
 namespace gw::icons {
 

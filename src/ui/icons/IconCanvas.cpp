@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/math/Mathf.h"
+#include "ui/icons/Shape.h"
 
 namespace gw::icons {
 namespace {

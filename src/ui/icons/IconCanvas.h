@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Bitmap.h"
-#include "ui/icons/Shape.h"
+
+namespace gw::icons {
+class Shape;
+}  // namespace gw::icons
 
 namespace gw::icons {
 

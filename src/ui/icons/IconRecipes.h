@@ -5,7 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "ui/icons/IconCanvas.h"
+namespace gw::icons {
+class IconCanvas;
+}  // namespace gw::icons
 
 namespace gw::icons {
 

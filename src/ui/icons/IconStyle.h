@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "ui/icons/IconCanvas.h"
+#include "ui/icons/Shape.h"
 
 namespace gw::icons::style {
 

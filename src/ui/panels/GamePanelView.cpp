@@ -6,8 +6,14 @@
 #include <cmath>
 
 #include "core/events/EventManager.h"
+#include "flow/data/DataManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/panels/AbbrevationUtility.h"
 
 namespace {

@@ -6,14 +6,23 @@
 
 #include <string>
 
-#include "flow/data/DataManager.h"
 #include "platform/math/Color.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/ViewBase.h"
+
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
+
+class DataManager;
+namespace gw {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class TextLabel;
+}  // namespace gw
 
 class GamePanelView : public Tessaly::UIViewManager::ViewBase {
  public:

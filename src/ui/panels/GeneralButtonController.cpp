@@ -3,7 +3,10 @@
 #include <typeinfo>
 
 #include "core/events/EventManager.h"
+#include "fx/sound/SoundManager.h"
 #include "platform/log/Debug.h"
+#include "ui/panels/MainMenuPanel.h"
+#include "ui/views/UIManager.h"
 
 void GeneralButtonController::Fields(gw::FieldList<GeneralButtonController>& f) {
   f.inject("uiManager", &GeneralButtonController::uiManager);

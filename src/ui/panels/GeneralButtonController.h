@@ -5,10 +5,14 @@
 
 #include <span>
 
-#include "fx/sound/SoundManager.h"
 #include "platform/scene/Behaviour.h"
-#include "ui/panels/MainMenuPanel.h"
-#include "ui/views/UIManager.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
+
+class MainMenuPanel;
+class SoundManager;
+class UIManager;
 
 enum class GeneralButtonTypes { Lose = 0, OpenNextLevel = 1, CloseMainMenu = 2, Restart = 3 };
 

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "flow/data/DataManager.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/panels/IGameStarter.h"
 
 void MainMenuPanel::Fields(gw::FieldList<MainMenuPanel>& f) {
   f.inject("dataManager", &MainMenuPanel::dataManager);

@@ -3,12 +3,18 @@
 // Closing the menu hides only the inner panel; the view itself stays as it is.
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextLabel.h"
-#include "ui/panels/IGameStarter.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/ViewBase.h"
+
+class DataManager;
+class IGameStarter;
+namespace gw {
+class Button;
+class GameObject;
+class TextLabel;
+}  // namespace gw
 
 class MainMenuPanel : public Tessaly::UIViewManager::ViewBase {
  public:

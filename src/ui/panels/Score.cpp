@@ -1,5 +1,7 @@
 #include "ui/panels/Score.h"
 
+#include "platform/ui/TextLabel.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,4 +35,9 @@ int Score::DecreaseScore(int amount) {
 int Score::UpdateScore() {
   if (scoreText) scoreText->SetText("$" + std::to_string(score));
   return score;
+}
+
+void Score::Fields(gw::FieldList<Score>& f) {
+  f.field("score", &Score::score);
+  f.field("scoreText", &Score::scoreText);
 }

@@ -4,17 +4,18 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "platform/ui/TextLabel.h"
+#include "platform/scene/Ref.h"
+
+namespace gw {
+class TextLabel;
+}  // namespace gw
 
 class Score : public gw::Behaviour {
  public:
   int score = 0;
   gw::Ref<gw::TextLabel> scoreText;
 
-  static void Fields(gw::FieldList<Score>& f) {
-    f.field("score", &Score::score);
-    f.field("scoreText", &Score::scoreText);
-  }
+  static void Fields(gw::FieldList<Score>& f);
 
   // Each returns the score after the change.
   int IncreaseScore(int amount);

@@ -1,6 +1,7 @@
 #include "ui/panels/SettingsPanelView.h"
 
 #include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"

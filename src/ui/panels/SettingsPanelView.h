@@ -4,9 +4,15 @@
 // effect on the view's first frame. The haptics service reads the vibration flag itself.
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/ViewBase.h"
+
+class DataManager;
+namespace gw {
+class GameObject;
+}  // namespace gw
 
 class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
  public:

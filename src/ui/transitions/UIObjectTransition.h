@@ -15,12 +15,16 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
 #include "ui/transitions/TransitionCurve.h"
 #include "ui/transitions/TransitionTypes.h"
 #include "ui/views/IViewTransition.h"
+
+namespace gw {
+class Transform;
+class Tween;
+}  // namespace gw
 
 class UIObjectTransition : public gw::Behaviour, public Tessaly::UIViewManager::IViewTransition {
  public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/log/Debug.h"
+#include "ui/views/IWinPanelView.h"
+#include "ui/views/ViewBase.h"
 
 using Tessaly::UIViewManager::ViewBase;
 
@@ -36,4 +38,9 @@ void UIManager::ReportMissing(std::string_view className) {
     return;
   reportedMissing_.emplace_back(className);
   gw::Debug::LogWarning("There is no " + std::string(className) + " in the view list of '" + name() + "'");
+}
+
+void UIManager::Fields(gw::FieldList<UIManager>& f) {
+  f.field("winPanelView", &UIManager::winPanelView);
+  f.field("views", &UIManager::views);
 }

@@ -11,8 +11,13 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentType.h"
-#include "ui/views/IWinPanelView.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/ViewBase.h"
+
+namespace Tessaly::UIViewManager {
+class IWinPanelView;
+}  // namespace Tessaly::UIViewManager
 
 class UIManager : public gw::Behaviour {
  public:
@@ -23,10 +28,7 @@ class UIManager : public gw::Behaviour {
   gw::Ref<Tessaly::UIViewManager::IWinPanelView> winPanelView;
   std::vector<gw::Ref<Tessaly::UIViewManager::ViewBase>> views;
 
-  static void Fields(gw::FieldList<UIManager>& f) {
-    f.field("winPanelView", &UIManager::winPanelView);
-    f.field("views", &UIManager::views);
-  }
+  static void Fields(gw::FieldList<UIManager>& f);
 
   // `status` true opens `changeViewBase` (with `holdViewBase` beside it), false closes it.
   void ChangeViewStatus(Tessaly::UIViewManager::ViewBase* changeViewBase, bool status,

@@ -1,6 +1,7 @@
 #include "ui/views/UIStatusChangeButton.h"
 
 #include "platform/log/Debug.h"
+#include "ui/views/UIManager.h"
 
 namespace Tessaly::UIViewManager {
 

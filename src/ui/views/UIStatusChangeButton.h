@@ -3,10 +3,15 @@
 // carry no arguments.
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/UIButtonBase.h"
-#include "ui/views/UIManager.h"
-#include "ui/views/ViewBase.h"
+
+class UIManager;
+namespace Tessaly::UIViewManager {
+class ViewBase;
+}  // namespace Tessaly::UIViewManager
 
 namespace Tessaly::UIViewManager {
 

@@ -1,5 +1,8 @@
 #include "ui/views/ViewManager.h"
 
+#include "ui/views/ViewBase.h"
+#include "ui/views/VisibilityOptions.h"
+
 #include <typeinfo>
 
 namespace Tessaly::UIViewManager {
@@ -26,3 +29,8 @@ void ViewManager::SetVisibilityByOptions(const VisibilityOptions& options) {
 }
 
 }  // namespace Tessaly::UIViewManager
+
+void Tessaly::UIViewManager::ViewManager::Fields(gw::FieldList<ViewManager>& f) {
+  f.field("views", &ViewManager::views);
+  f.field("initialView", &ViewManager::initialView);
+}

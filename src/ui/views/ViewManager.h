@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/ViewBase.h"
-#include "ui/views/VisibilityOptions.h"
+
+namespace Tessaly::UIViewManager {
+class ViewBase;
+struct VisibilityOptions;
+}  // namespace Tessaly::UIViewManager
 
 namespace Tessaly::UIViewManager {
 
@@ -15,10 +21,7 @@ class ViewManager : public Tessaly::Core::Singleton<ViewManager> {
   std::vector<gw::Ref<ViewBase>> views;
   std::vector<gw::Ref<ViewBase>> initialView;
 
-  static void Fields(gw::FieldList<ViewManager>& f) {
-    f.field("views", &ViewManager::views);
-    f.field("initialView", &ViewManager::initialView);
-  }
+  static void Fields(gw::FieldList<ViewManager>& f);
 
   // The first listed view that is a T, or null.
   template <typename T>

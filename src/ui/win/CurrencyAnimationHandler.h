@@ -8,8 +8,12 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
+
+namespace gw {
+class Transform;
+}  // namespace gw
 
 class CurrencyAnimationHandler : public gw::Behaviour {
  public:

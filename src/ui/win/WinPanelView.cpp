@@ -4,9 +4,14 @@
 #include <string>
 
 #include "core/events/EventManager.h"
+#include "flow/data/DataManager.h"
+#include "fx/sound/SoundManager.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/win/CurrencyAnimationHandler.h"
 
 void WinPanelView::Fields(gw::FieldList<WinPanelView>& f) {
   f.inject("dataManager", &WinPanelView::dataManager);

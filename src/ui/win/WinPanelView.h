@@ -11,13 +11,19 @@
 
 #include <vector>
 
-#include "flow/data/DataManager.h"
-#include "fx/sound/SoundManager.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/TextLabel.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
 #include "ui/views/IWinPanelView.h"
 #include "ui/views/ViewBase.h"
-#include "ui/win/CurrencyAnimationHandler.h"
+
+class CurrencyAnimationHandler;
+class DataManager;
+class SoundManager;
+namespace gw {
+class GameObject;
+class TextLabel;
+}  // namespace gw
 
 class WinPanelView : public Tessaly::UIViewManager::ViewBase, public Tessaly::UIViewManager::IWinPanelView {
  public:

@@ -25,6 +25,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/SceneList.h"
 #include "platform/di/SceneContext.h"
+#include "platform/save/SaveStore.h"
 #include "platform/scene/World.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/camera/CameraController.h"
+#include "flow/data/Level.h"
 #include "flow/level/EnvironmentGenerator.h"
 #include "flow/level/ProjectContext.h"
 #include "main/game/GameContent.h"
@@ -15,6 +16,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/Screen.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/RectTransform.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"

@@ -2,6 +2,7 @@
 
 #include "main/devmenu/CheatPanel.h"
 #include "platform/app/devui/DevMenu.h"
+#include "platform/audio/AudioSource.h"
 
 namespace FlowTests {
 

@@ -19,11 +19,14 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Screen.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
+#include "ui/views/IWinPanelView.h"
 #include "ui/views/UIManager.h"
+#include "ui/views/ViewBase.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/log/Debug.h"
+#include "platform/save/SaveStore.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ui/icons/IconCanvas.h"
+#include "ui/icons/Shape.h"
 
 namespace gw::icons {
 namespace {

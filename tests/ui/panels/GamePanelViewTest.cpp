@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/data/DataManager.h"
+#include "flow/data/LevelSOContainer.h"
 #include "platform/app/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/ui/Button.h"

@@ -6,19 +6,26 @@
 
 #include "core/events/EventManager.h"
 #include "fx/haptics/HapticManager.h"
+#include "fx/sound/SoundManager.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/JsonFields.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Debug.h"
+#include "platform/save/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GeneralButtonController.h"
+#include "ui/panels/IGameStarter.h"
 #include "ui/panels/MainMenuPanel.h"
 #include "ui/panels/Score.h"
 #include "ui/panels/SettingsPanelView.h"
+#include "ui/views/UIManager.h"
 
 namespace MenuTests {
 

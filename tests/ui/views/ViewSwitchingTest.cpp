@@ -9,6 +9,7 @@
 #include "ui/views/IViewTransition.h"
 #include "ui/views/UIManager.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/VisibilityOptions.h"
 
 namespace ViewTests {
 

@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "flow/data/DataManager.h"
+#include "fx/sound/SoundManager.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/views/UIManager.h"
+#include "ui/win/CurrencyAnimationHandler.h"
 #include "ui/win/WinPanelView.h"
 
 namespace WinTests {
