@@ -14,6 +14,7 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Debug.h"
 #include "services/save/SaveManager.h"
+#include "support/ObjectBuilders.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GeneralButtonController.h"
 #include "ui/panels/MainMenuPanel.h"
@@ -22,6 +23,8 @@
 
 namespace MenuTests {
 
+using gw::testing::Child;
+using gw::testing::Inactive;
 using Tessaly::SaveManager::SaveManager;
 
 // Stand-in for the loading scene's controller, which starts the game.
@@ -62,16 +65,6 @@ class MenuPanelsTest : public ::testing::Test {
     SaveManager::UseStore(nullptr);
   }
 
-  static gw::GameObject& Child(const char* name, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-  }
-  static gw::GameObject& Inactive(const char* name) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.SetActive(false);
-    return object;
-  }
   template <typename Menu = MainMenuPanel>
   Menu& MakeMenu(const char* name) {
     gw::GameObject& object = Inactive(name);
