@@ -9,7 +9,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameAndHandlesReadEmpty) {
   auto& go = GameObject::Create("car");
   auto& r = AddRecorder(go, "a");
   Ref<GameObject> object(go);
-  Ref<Recorder> behaviour(r);
+  Ref<LifecycleRecorder> behaviour(r);
   Ref<Transform> transform(go.transform());
 
   Destroy(go);
@@ -62,13 +62,13 @@ TEST_F(DestroyTest, DestroyingAChildDetachesItFromItsParent) {
 TEST_F(DestroyTest, ComponentAloneAndAfterDelay) {
   auto& go = GameObject::Create("car");
   auto& r = AddRecorder(go, "a");
-  Ref<Recorder> handle(r);
+  Ref<LifecycleRecorder> handle(r);
   Destroy(r, 0.5f);
   engine.RunSeconds(0.4f, 0.1f);
   EXPECT_TRUE(handle);
   engine.RunSeconds(0.2f, 0.1f);
   EXPECT_FALSE(handle);
-  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(go.GetComponent<LifecycleRecorder>(), nullptr);
   EXPECT_NE(GameObject::Find("car"), nullptr);
 }
 

@@ -19,7 +19,7 @@ TEST_F(FindTest, FindObjectsOfTypeSkipsInactiveObjectsButNotDisabledBehaviours) 
   EXPECT_EQ(FindObjectsOfType<Light>().size(), 2u);
   EXPECT_EQ(FindObjectsOfType<Light>(true).size(), 3u);
   EXPECT_EQ(FindObjectOfType<GreenLight>(), b.GetComponent<GreenLight>());
-  EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(), nullptr);
 }
 
 TEST_F(FindTest, GetComponentAcrossTheHierarchy) {

@@ -104,8 +104,8 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
     void Update() override {
       if (spawned) return;
       spawned = true;
-      Recorder::nextLabel = "spawned";
-      GameObject::Create("child").AddComponent<Recorder>();
+      LifecycleRecorder::nextLabel = "spawned";
+      GameObject::Create("child").AddComponent<LifecycleRecorder>();
     }
   };
   GameObject::Create("spawner").AddComponent<Spawner>();
