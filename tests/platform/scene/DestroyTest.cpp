@@ -26,15 +26,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameAndHandlesReadEmpty) {
 }
 
 TEST_F(DestroyTest, ChildrenAreNotifiedBeforeTheirParent) {
-  auto& parent = GameObject::Create("parent");
-  auto& child = GameObject::Create("child");
-  auto& grandchild = GameObject::Create("grandchild");
-  child.transform().SetParent(&parent.transform());
-  grandchild.transform().SetParent(&child.transform());
-  AddRecorder(parent, "p");
-  AddRecorder(child, "c");
-  AddRecorder(grandchild, "g");
-  journal.clear();
+  auto [parent, child, grandchild] = RecordedHierarchy();
 
   DestroyImmediate(parent);
   EXPECT_EQ(journal, (Journal{"g.OnDisable", "g.OnDestroy", "c.OnDisable", "c.OnDestroy", "p.OnDisable",

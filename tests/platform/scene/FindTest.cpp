@@ -1,4 +1,5 @@
 #include "SceneTestSupport.h"
+#include "support/ThreeLevelHierarchy.h"
 
 namespace gw::testing {
 namespace {
@@ -23,11 +24,7 @@ TEST_F(FindTest, FindObjectsOfTypeSkipsInactiveObjectsButNotDisabledBehaviours) 
 }
 
 TEST_F(FindTest, GetComponentAcrossTheHierarchy) {
-  auto& root = GameObject::Create("root");
-  auto& mid = GameObject::Create("mid");
-  auto& leaf = GameObject::Create("leaf");
-  mid.transform().SetParent(&root.transform());
-  leaf.transform().SetParent(&mid.transform());
+  auto [root, mid, leaf] = CreateThreeLevelHierarchy();
   auto& rootLight = root.AddComponent<Light>();
   auto& leafLight = leaf.AddComponent<GreenLight>();
   mid.SetActive(false);

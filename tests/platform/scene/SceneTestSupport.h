@@ -11,6 +11,7 @@
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
 #include "support/LifecycleJournal.h"
+#include "support/ThreeLevelHierarchy.h"
 
 namespace gw::testing {
 
@@ -24,6 +25,15 @@ class SceneTest : public ::testing::Test {
     return go.AddComponent<LifecycleRecorder>();
   }
   Journal Only(std::string_view suffix) const { return EntriesEndingWith(journal, suffix); }
+  // A three-level hierarchy whose objects record as "p", "c" and "g", with their waking cleared away.
+  ThreeLevelHierarchy RecordedHierarchy() {
+    const ThreeLevelHierarchy objects = CreateThreeLevelHierarchy();
+    AddRecorder(objects.parent, "p");
+    AddRecorder(objects.child, "c");
+    AddRecorder(objects.grandchild, "g");
+    journal.clear();
+    return objects;
+  }
 
   Journal journal;
   Engine engine;
