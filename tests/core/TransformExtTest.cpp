@@ -56,8 +56,8 @@ TEST_F(TransformExtTest, ResetLocalTransformZeroesTheLocalPose) {
 TEST_F(TransformExtTest, HasComponentLooksAtTheTransformsObject) {
   Transform& noted = CreateNoted("noted").transform();
   Transform& bare = GameObject::Create("bare").transform();
-  EXPECT_TRUE(TransformExt::HasComponent<JournalBehaviour>(noted));
-  EXPECT_FALSE(TransformExt::HasComponent<JournalBehaviour>(bare));
+  EXPECT_TRUE(TransformExt::HasComponent<LifecycleRecorder>(noted));
+  EXPECT_FALSE(TransformExt::HasComponent<LifecycleRecorder>(bare));
 }
 
 TEST_F(TransformExtTest, GetAllChildrenListsDirectChildrenInOrder) {
@@ -96,11 +96,8 @@ TEST_F(TransformExtTest, DestroyChildrenRemovesEveryChildAtTheEndOfTheFrameLastF
   EXPECT_TRUE(root);
   EXPECT_EQ(root->transform().childCount(), 0);
   EXPECT_FALSE(a || b || c || grandchild);
-  Journal destroyed;
-  for (const auto& line : journal) {
-    if (line.ends_with(".OnDestroy")) destroyed.push_back(line);
-  }
-  EXPECT_EQ(destroyed, (Journal{"c.OnDestroy", "b.OnDestroy", "grandchild.OnDestroy", "a.OnDestroy"}));
+  EXPECT_EQ(gw::testing::EntriesEndingWith(journal, ".OnDestroy"),
+            (Journal{"c.OnDestroy", "b.OnDestroy", "grandchild.OnDestroy", "a.OnDestroy"}));
 }
 
 TEST_F(TransformExtTest, LookRotationsWorkInWorldSpace) {

@@ -40,6 +40,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
+#include "support/ObjectBuilders.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
@@ -208,9 +209,7 @@ class FlowTest : public ::testing::Test {
     return gw::GameObject::Create(objectName).AddComponent<T>();
   }
   static gw::TextLabel& Label(const char* objectName, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(objectName);
-    object.transform().SetParent(&parent, false);
-    return object.AddComponent<gw::TextLabel>();
+    return gw::testing::Child(objectName, parent).AddComponent<gw::TextLabel>();
   }
 
   void Populate() {
@@ -222,20 +221,15 @@ class FlowTest : public ::testing::Test {
     UIManager& ui = Service<UIManager>("UIManager");
     GamePanelView& gamePanel = Service<GamePanelView>("GamePanel");
     gw::Transform& canvas = gamePanel.transform();
-    gw::GameObject& title = gw::GameObject::Create("Title");
-    title.transform().SetParent(&canvas, false);
+    gw::GameObject& title = gw::testing::Child("Title", canvas);
     gamePanel.currentLevelParent = &title;
     gamePanel.currentLevelNumberText = &Label("LevelNumber", title.transform());
     gamePanel.currentLevelSubText = &Label("LevelSub", title.transform());
     gamePanel.progressText = &Label("Progress", canvas);
     gamePanel.goldAmountText = &Label("Gold", canvas);
     gamePanel.diamondAmountText = &Label("Diamonds", canvas);
-    gw::GameObject& bar = gw::GameObject::Create("XpBar");
-    bar.transform().SetParent(&canvas, false);
-    gamePanel.levelProgressFillImg = &bar.AddComponent<gw::Image>();
-    gw::GameObject& button = gw::GameObject::Create("AIStart");
-    button.transform().SetParent(&canvas, false);
-    gamePanel.AIStartButton = &button.AddComponent<gw::Button>();
+    gamePanel.levelProgressFillImg = &gw::testing::Child("XpBar", canvas).AddComponent<gw::Image>();
+    gamePanel.AIStartButton = &gw::testing::Child("AIStart", canvas).AddComponent<gw::Button>();
     WinPanelView& win = Service<WinPanelView>("WinPanel");
     LostPanelView& lost = Service<LostPanelView>("LostPanel");
     win.gameObject().SetActive(false);
@@ -244,8 +238,7 @@ class FlowTest : public ::testing::Test {
     ui.winPanelView = &win;
 
     SoundManager& sound = Service<SoundManager>("SoundManager");
-    gw::GameObject& speaker = gw::GameObject::Create("LevelCompletedSource");
-    speaker.transform().SetParent(&sound.transform(), false);
+    gw::GameObject& speaker = gw::testing::Child("LevelCompletedSource", sound.transform());
     sound.soundSourceList = {{SoundType::LevelCompleted, &speaker.AddComponent<gw::AudioSource>()}};
 
     Service<HapticManager>("HapticManager");

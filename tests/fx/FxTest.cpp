@@ -16,6 +16,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/World.h"
+#include "support/ObjectBuilders.h"
 
 namespace FxTests {
 
@@ -34,8 +35,7 @@ class SoundTest : public ::testing::Test {
     sounds.soundContainer = &container;
     for (SoundType type :
          {SoundType::CarCrashed, SoundType::SuccessScreenCoinCollect, SoundType::CarParked}) {
-      gw::GameObject& speaker = gw::GameObject::Create("Source");
-      speaker.transform().SetParent(&sounds.transform(), false);
+      gw::GameObject& speaker = gw::testing::Child("Source", sounds.transform());
       sounds.soundSourceList.push_back({type, &speaker.AddComponent<gw::AudioSource>()});
     }
     sounds.GetAudioSource(SoundType::CarParked)->clip = "Park";

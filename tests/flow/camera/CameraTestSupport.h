@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/ObjectBuilders.h"
 
 namespace CameraTests {
 
@@ -103,12 +104,6 @@ class CameraTest : public ::testing::Test {
   gw::Ref<InputSystem> system;
 
  private:
-  static gw::GameObject& Child(const char* name, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-  }
-
   void Populate() {
     gw::GameObject::Create("DataManager").AddComponent<DataManager>();
     system = &gw::GameObject::Create("InputSystem").AddComponent<InputSystem>();
@@ -119,9 +114,10 @@ class CameraTest : public ::testing::Test {
     controller.movementSpeed = movementSpeed;
     controller.minZValue = minZValue;
     controller.maxZValue = maxZValue;
-    controller.playCamera = &Child("PlayCamera", rigObject.transform()).AddComponent<gw::VirtualCamera>();
+    controller.playCamera =
+        &gw::testing::Child("PlayCamera", rigObject.transform()).AddComponent<gw::VirtualCamera>();
     controller.playCamera->priority = 10;
-    gw::GameObject& start = Child("StartCamera", rigObject.transform());
+    gw::GameObject& start = gw::testing::Child("StartCamera", rigObject.transform());
     start.transform().SetLocalPosition({0.f, 8.f, 0.f});
     controller.startCamera = &start.AddComponent<gw::VirtualCamera>();
     controller.startCamera->priority = 0;
@@ -137,7 +133,7 @@ class CameraTest : public ::testing::Test {
     canvas.SetLayer(uiLayer);
     canvas.AddComponent<gw::RectTransform>();
     canvas.AddComponent<gw::Canvas>();
-    gw::GameObject& button = Child("Button", canvas.transform());
+    gw::GameObject& button = gw::testing::Child("Button", canvas.transform());
     button.SetLayer(uiLayer);
     button.AddComponent<gw::RectTransform>().SetSizeDelta({300.f, 300.f});
     button.AddComponent<gw::Image>();

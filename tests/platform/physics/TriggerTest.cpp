@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "PhysicsTestSupport.h"
 #include "platform/scene/World.h"
 
@@ -9,6 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 // Moves its object to `target` in the FixedUpdate of step `atStep`.
 class StepMover : public Behaviour {
@@ -44,6 +50,44 @@ TEST_F(TriggerTest, EnterStayAndExitArriveInTheStepsOfTheOverlap) {
   Steps(2);
   EXPECT_THAT(TakeLines(), IsEmpty());
 }
+
+struct HandOverCase {
+  const char* name;
+  // The physics world lists pairs in the order their colliders were made, so this decides which of the
+  // two pairs comes first in its lists.
+  std::array<const char*, 2> volumesMadeInOrder;
+};
+
+class TriggerHandOverTest : public TriggerTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+// A trigger that goes from one volume into the next within one fixed step hears that it left the first
+// before it hears that it entered the second, and so do the volumes, whatever order they were made in.
+TEST_P(TriggerHandOverTest, ExitFromTheVolumeLeftComesBeforeEnterIntoTheVolumeReached) {
+  const Vector3 leftAt = Vector3::zero();
+  const Vector3 reachedAt(3.f, 0.f, 0.f);
+  for (const char* volume : GetParam().volumesMadeInOrder) {
+    const Vector3 at = std::string_view(volume) == "left" ? leftAt : reachedAt;
+    Log(Box(volume, at, Vector3::one(), true).gameObject());
+  }
+  BoxCollider& mover = Box("mover", leftAt, Vector3(0.5f, 0.5f, 0.5f), true);
+  Log(mover.gameObject());
+  Steps(2);
+  TakeLines();
+
+  mover.transform().SetPosition(reachedAt);  // between two steps: the next one finds it in the other volume
+  Steps(1);
+  const std::vector<std::string> step = TakeLines();
+  ASSERT_EQ(step.size(), 4u) << ::testing::PrintToString(step);
+  EXPECT_THAT(std::vector(step.begin(), step.begin() + 2),
+              UnorderedElementsAre("3 exit mover<-left", "3 exit left<-mover"));
+  EXPECT_THAT(std::vector(step.begin() + 2, step.end()),
+              UnorderedElementsAre("3 enter mover<-reached", "3 enter reached<-mover"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MakingOrders, TriggerHandOverTest,
+                         ::testing::Values(HandOverCase{"LeftMadeFirst", {"left", "reached"}},
+                                           HandOverCase{"ReachedMadeFirst", {"reached", "left"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct PairCase {
   const char* name;

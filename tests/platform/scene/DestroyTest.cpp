@@ -9,7 +9,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameAndHandlesReadEmpty) {
   auto& go = GameObject::Create("car");
   auto& r = AddRecorder(go, "a");
   Ref<GameObject> object(go);
-  Ref<Recorder> behaviour(r);
+  Ref<LifecycleRecorder> behaviour(r);
   Ref<Transform> transform(go.transform());
 
   Destroy(go);
@@ -26,15 +26,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameAndHandlesReadEmpty) {
 }
 
 TEST_F(DestroyTest, ChildrenAreNotifiedBeforeTheirParent) {
-  auto& parent = GameObject::Create("parent");
-  auto& child = GameObject::Create("child");
-  auto& grandchild = GameObject::Create("grandchild");
-  child.transform().SetParent(&parent.transform());
-  grandchild.transform().SetParent(&child.transform());
-  AddRecorder(parent, "p");
-  AddRecorder(child, "c");
-  AddRecorder(grandchild, "g");
-  journal.clear();
+  auto [parent, child, grandchild] = RecordedHierarchy();
 
   DestroyImmediate(parent);
   EXPECT_EQ(journal, (Journal{"g.OnDisable", "g.OnDestroy", "c.OnDisable", "c.OnDestroy", "p.OnDisable",
@@ -62,13 +54,13 @@ TEST_F(DestroyTest, DestroyingAChildDetachesItFromItsParent) {
 TEST_F(DestroyTest, ComponentAloneAndAfterDelay) {
   auto& go = GameObject::Create("car");
   auto& r = AddRecorder(go, "a");
-  Ref<Recorder> handle(r);
+  Ref<LifecycleRecorder> handle(r);
   Destroy(r, 0.5f);
   engine.RunSeconds(0.4f, 0.1f);
   EXPECT_TRUE(handle);
   engine.RunSeconds(0.2f, 0.1f);
   EXPECT_FALSE(handle);
-  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(go.GetComponent<LifecycleRecorder>(), nullptr);
   EXPECT_NE(GameObject::Find("car"), nullptr);
 }
 

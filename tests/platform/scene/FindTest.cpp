@@ -1,4 +1,5 @@
 #include "SceneTestSupport.h"
+#include "support/ThreeLevelHierarchy.h"
 
 namespace gw::testing {
 namespace {
@@ -19,15 +20,11 @@ TEST_F(FindTest, FindObjectsOfTypeSkipsInactiveObjectsButNotDisabledBehaviours) 
   EXPECT_EQ(FindObjectsOfType<Light>().size(), 2u);
   EXPECT_EQ(FindObjectsOfType<Light>(true).size(), 3u);
   EXPECT_EQ(FindObjectOfType<GreenLight>(), b.GetComponent<GreenLight>());
-  EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(), nullptr);
 }
 
 TEST_F(FindTest, GetComponentAcrossTheHierarchy) {
-  auto& root = GameObject::Create("root");
-  auto& mid = GameObject::Create("mid");
-  auto& leaf = GameObject::Create("leaf");
-  mid.transform().SetParent(&root.transform());
-  leaf.transform().SetParent(&mid.transform());
+  auto [root, mid, leaf] = CreateThreeLevelHierarchy();
   auto& rootLight = root.AddComponent<Light>();
   auto& leafLight = leaf.AddComponent<GreenLight>();
   mid.SetActive(false);

@@ -65,7 +65,7 @@ TEST_F(InstantiateTest, DeepCopyWithReferencesRemappedIntoTheCopy) {
   EXPECT_EQ(wheel->hubSeenInAwake.get(), hub) << "Awake runs after the whole copy is wired";
   EXPECT_EQ(wheel->outside.get(), &outsider) << "references outside the tree are kept";
   ASSERT_EQ(wheel->peers.size(), 1u);
-  EXPECT_EQ(wheel->peers[0].get(), copy.GetComponent<Recorder>());
+  EXPECT_EQ(wheel->peers[0].get(), copy.GetComponent<LifecycleRecorder>());
   EXPECT_FLOAT_EQ(wheel->radius, 0.4f);
   EXPECT_EQ(wheel->runtimeCounter, 0);
 

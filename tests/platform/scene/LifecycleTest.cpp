@@ -31,15 +31,7 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
 }
 
 TEST_F(LifecycleTest, DeactivationCascadesButKeepsChildOwnFlag) {
-  auto& parent = GameObject::Create("parent");
-  auto& child = GameObject::Create("child");
-  auto& grandchild = GameObject::Create("grandchild");
-  child.transform().SetParent(&parent.transform());
-  grandchild.transform().SetParent(&child.transform());
-  AddRecorder(parent, "p");
-  AddRecorder(child, "c");
-  AddRecorder(grandchild, "g");
-  journal.clear();
+  auto [parent, child, grandchild] = RecordedHierarchy();
 
   parent.SetActive(false);
   EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "g.OnDisable"}));
@@ -104,8 +96,8 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
     void Update() override {
       if (spawned) return;
       spawned = true;
-      Recorder::nextLabel = "spawned";
-      GameObject::Create("child").AddComponent<Recorder>();
+      LifecycleRecorder::nextLabel = "spawned";
+      GameObject::Create("child").AddComponent<LifecycleRecorder>();
     }
   };
   GameObject::Create("spawner").AddComponent<Spawner>();

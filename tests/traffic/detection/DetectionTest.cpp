@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "platform/log/Debug.h"
+#include "platform/time/Time.h"
 #include "traffic/support/TrafficFixture.h"
 
 namespace TrafficTests {
@@ -168,6 +174,91 @@ TEST_F(DetectionTest, AnObstacleBesideTheCarIsIgnored) {
   ASSERT_TRUE(RunUntil([&] { return Car(*lane).isReached; }, 6.f));
   EXPECT_EQ(loses, 0);
 }
+
+// What stands in front of a standing car, from the start, in the cases of the reaction lock.
+enum class Ahead { RedLightBarrier, StandingConvoy, CarOfAnotherColour };
+
+struct LockCase {
+  const char* name;
+  Ahead thing;
+};
+
+class ReactionLockTest : public DetectionTest, public ::testing::WithParamInterface<LockCase> {
+ protected:
+  // Three times the template's depth: what is in front stays in the volume when a merging car backs off.
+  static constexpr float kDeepDetector = 3.f * kDetectorSize.z;
+
+  // The front detector of a car standing at the origin, facing +z, with `thing` in its volume and
+  // straight ahead of it from the start.
+  ColliderDetector& DetectorFacing(Ahead thing) {
+    ColliderDetector* detector = nullptr;
+    BuildLevel([&] {
+      detector = Lane("Lane", 0.f, 0.f, {0.f}).GetComponentInChildren<ColliderDetector>();
+      auto& volume = *detector->GetComponent<gw::BoxCollider>();
+      volume.size.z = kDeepDetector;
+      volume.center.z = kDeepDetector * 0.5f;
+      Place(thing);
+    });
+    return *detector;
+  }
+
+  // Game times of the reactions of `detector` over the next `seconds`, counted from the first reaction.
+  // A reaction is seen as the detector taking its lock (`isOnce`): for a standing car that is all some of
+  // them do, as a red light or a car of another colour finds nothing to stop. Once a frame is enough: a
+  // 60 Hz frame holds at most one 50 Hz fixed step, and the lock is lifted after the frame's steps.
+  std::vector<float> ReactionTimes(const ColliderDetector& detector, float seconds) {
+    std::vector<float> times;
+    bool locked = false;
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+      Run(1);
+      if (detector.isOnce && !locked) times.push_back(gw::Time::time());
+      locked = detector.isOnce;
+    }
+    const float first = times.empty() ? 0.f : times.front();
+    for (float& time : times) time -= first;
+    return times;
+  }
+
+ private:
+  // The barrier's front and the cars' backs stand 0.05 ahead of the detector.
+  void Place(Ahead thing) {
+    switch (thing) {
+      case Ahead::RedLightBarrier:
+        MakeLight("Light", {0.f, 0.f, kDetectorOffset + 0.15f}, 0.f, gw::Vector3::zero());
+        return;
+      case Ahead::StandingConvoy:
+        Lane("Stander", 0.f, kBumperToBumper, {0.f});
+        return;
+      case Ahead::CarOfAnotherColour:
+        Lane("Other", 0.f, kBumperToBumper, {0.f}, {.color = ColorType::Red});
+        return;
+    }
+  }
+
+  static constexpr float kBumperToBumper = kDetectorOffset + 0.05f + kCarBodySize.z * 0.5f;
+};
+
+// After a car reacts to what is in front of it, it does not react again within half a second; it does
+// once the half second is over, the thing being still in front.
+TEST_P(ReactionLockTest, ReactsAgainOnlyAfterHalfASecond) {
+  const std::vector<float> times = ReactionTimes(DetectorFacing(GetParam().thing), 0.7f);
+  ASSERT_FALSE(times.empty()) << "the detector never took its lock";
+  struct Window {
+    float seconds;
+    std::ptrdiff_t reactions;
+  };
+  for (const Window window : {Window{0.45f, 1}, Window{0.55f, 2}}) {
+    SCOPED_TRACE(window.seconds);
+    EXPECT_EQ(std::count_if(times.begin(), times.end(), [&](float time) { return time < window.seconds; }),
+              window.reactions);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThingsAhead, ReactionLockTest,
+                         ::testing::Values(LockCase{"RedLightBarrier", Ahead::RedLightBarrier},
+                                           LockCase{"StandingConvoy", Ahead::StandingConvoy},
+                                           LockCase{"CarOfAnotherColour", Ahead::CarOfAnotherColour}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace TrafficTests

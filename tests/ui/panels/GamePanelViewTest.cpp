@@ -10,9 +10,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "support/ObjectBuilders.h"
 #include "ui/panels/GamePanelView.h"
 
 namespace PanelTests {
+
+using gw::testing::Child;
 
 class GamePanelViewTest : public ::testing::Test {
  protected:
@@ -45,11 +48,6 @@ class GamePanelViewTest : public ::testing::Test {
     panel.currentLevelContainerBossImage = "plate.boss";
   }
 
-  static gw::GameObject& Child(const char* name, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-  }
   void PlayLevel(int index, int fakeLevelIndex) { data.levelData = {index, fakeLevelIndex, 0, 0}; }
 
   void ExpectStyling(bool boss) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
+#include "support/ObjectBuilders.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GeneralButtonController.h"
 #include "ui/panels/IGameStarter.h"
@@ -29,6 +30,8 @@
 
 namespace MenuTests {
 
+using gw::testing::Child;
+using gw::testing::Inactive;
 using Tessaly::SaveManager::SaveManager;
 
 // Stand-in for the loading scene's controller, which starts the game.
@@ -69,16 +72,6 @@ class MenuPanelsTest : public ::testing::Test {
     SaveManager::UseStore(nullptr);
   }
 
-  static gw::GameObject& Child(const char* name, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-  }
-  static gw::GameObject& Inactive(const char* name) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.SetActive(false);
-    return object;
-  }
   template <typename Menu = MainMenuPanel>
   Menu& MakeMenu(const char* name) {
     gw::GameObject& object = Inactive(name);

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ObjectBuilders.h"
 #include "ui/transitions/UIObjectTransition.h"
 #include "ui/views/ViewBase.h"
 
@@ -33,9 +34,7 @@ class UIObjectTransitionTest : public ::testing::Test {
 
   static gw::GameObject& InactivePanel() {
     gw::Screen::SetSize(1080, 1920);
-    gw::GameObject& panel = gw::GameObject::Create("Panel");
-    panel.SetActive(false);
-    return panel;
+    return gw::testing::Inactive("Panel");
   }
   void Enable() { object.SetActive(true); }
   // Runs the frames of `seconds` plus one, so tweens of exactly that length have surely finished.

@@ -15,11 +15,15 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "support/ObjectBuilders.h"
 #include "ui/views/UIManager.h"
 #include "ui/win/CurrencyAnimationHandler.h"
 #include "ui/win/WinPanelView.h"
 
 namespace WinTests {
+
+using gw::testing::Child;
+using gw::testing::Inactive;
 
 // A win panel as a scene lays it out: total and reward labels, three success faces, a confetti burst, and
 // a coin shower of five coins from a start point below the centre to a gold counter in the top corner.
@@ -79,17 +83,6 @@ class WinPanelViewTest : public ::testing::Test {
 
     ui.views = {&panel};
     ui.winPanelView = &panel;
-  }
-
-  static gw::GameObject& Child(const char* name, gw::Transform& parent) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.transform().SetParent(&parent, false);
-    return object;
-  }
-  static gw::GameObject& Inactive(const char* name) {
-    gw::GameObject& object = gw::GameObject::Create(name);
-    object.SetActive(false);
-    return object;
   }
 
   // What the game manager does on a win: open the panel found by its class name, pick a face, pay out.
