@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "flow/data/Level.h"
 #include "main/devmenu/CheatPanel.h"
 #include "main/game/GameContent.h"
 #include "main/sample/SampleTypes.h"

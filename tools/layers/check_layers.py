@@ -5,7 +5,8 @@ Fails (exit 1, one line per fault) when:
 - a file under src/platform includes a header of the game;
 - headers of different folders include each other in a cycle (a source file may include the headers
   of what it calls; headers forward-declare what they only hold handles to);
-- a library includes a header of another library it does not list in its DEPS.
+- a library includes a header of another library it does not list in its DEPS;
+- libraries depend on each other in a cycle.
 
 Usage: check_layers.py [SOURCE_ROOT]   (the repository root; by default this file's grandparent's parent)
 """
@@ -16,7 +17,8 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-LIBRARY_CALL = re.compile(r"\b(gw_add_library|gw_add_header_library)\s*\(([^)]*)\)", re.DOTALL)
+LIBRARY_CALL = re.compile(r"\b(gw_add_library|gw_add_header_library|add_executable)\s*\(([^)]*)\)", re.DOTALL)
+LINK_CALL = re.compile(r"\btarget_link_libraries\s*\(([^)]*)\)", re.DOTALL)
 KEYWORDS = {"SOURCES", "DEPS"}
 
 
@@ -48,6 +50,10 @@ def find_libraries(src):
                 elif section == "DEPS" and token.startswith("gw_"):
                     deps.add(token)
             libraries[tokens[0]] = (os.path.relpath(folder, src), deps)
+        for args in LINK_CALL.findall(text):
+            tokens = args.split()
+            if tokens and tokens[0] in libraries:
+                libraries[tokens[0]][1].update(t for t in tokens[1:] if t.startswith("gw_"))
     return libraries
 
 
@@ -115,23 +121,25 @@ def check(root):
         folder = os.path.dirname(path)
         text = strip_comments(read(os.path.join(src, path)))
         own_library = library_of(folder, folder_to_library)
+        if own_library is None:
+            faults.append(f"{path}: belongs to no library (add its folder to a CMakeLists.txt)")
         for included in INCLUDE.findall(text):
             if not os.path.isfile(os.path.join(src, included)):
                 continue  # a system or generated header
             target_folder = os.path.dirname(included)
+            if path.endswith(".h") and target_folder != folder:
+                folder_graph[folder].add(target_folder)
+                folder_edges[(folder, target_folder)].append(f"{path} -> {included}")
             if path.startswith("platform/") and not included.startswith("platform/"):
                 faults.append(f"{path}: the engine layer includes game code \"{included}\"")
             target_library = library_of(target_folder, folder_to_library)
             if own_library is None:
-                faults.append(f"{path}: belongs to no library (add its folder to a CMakeLists.txt)")
-            elif target_library is None:
+                continue
+            if target_library is None:
                 faults.append(f"{path}: includes \"{included}\", which belongs to no library")
             elif target_library != own_library and target_library not in libraries[own_library][1]:
                 faults.append(
                     f"{path}: {own_library} includes \"{included}\" of {target_library} without listing it in DEPS")
-            if path.endswith(".h") and target_folder != folder:
-                folder_graph[folder].add(target_folder)
-                folder_edges[(folder, target_folder)].append(f"{path} -> {included}")
 
     for component in strongly_connected(folder_graph):
         members = set(component)
@@ -140,6 +148,10 @@ def check(root):
             if a in members and b in members:
                 lines.append(f"    {examples[0]}" + (f" (and {len(examples) - 1} more)" if len(examples) > 1 else ""))
         faults.append("\n".join(lines))
+
+    library_graph = {name: {d for d in deps if d in libraries} for name, (_, deps) in libraries.items()}
+    for component in strongly_connected(library_graph):
+        faults.append(f"library dependency cycle: {' '.join(component)}")
 
     seen = set()
     unique = [f for f in faults if not (f in seen or seen.add(f))]

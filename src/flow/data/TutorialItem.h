@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/data/Level.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-
-namespace Vellmark::LevelBuilder {
-class Level;
-}  // namespace Vellmark::LevelBuilder
 
 struct TutorialItem {
   gw::Ref<Vellmark::LevelBuilder::Level> tutorialLevel;
