@@ -6,6 +6,7 @@ Fails (exit 1, one line per fault) when:
 - headers of different folders include each other in a cycle (a source file may include the headers
   of what it calls; headers forward-declare what they only hold handles to);
 - a library includes a header of another library it does not list in its DEPS;
+- a library lists in its DEPS a library of src/ it includes nothing of;
 - libraries depend on each other in a cycle.
 
 Usage: check_layers.py [SOURCE_ROOT]   (the repository root; by default this file's grandparent's parent)
@@ -116,6 +117,7 @@ def check(root):
     faults = []
     folder_graph = defaultdict(set)
     folder_edges = defaultdict(list)  # (from folder, to folder) -> example header includes
+    used = defaultdict(set)  # library -> the other libraries it includes headers of
 
     for path in collect_files(src):
         folder = os.path.dirname(path)
@@ -135,6 +137,7 @@ def check(root):
             target_library = library_of(target_folder, folder_to_library)
             if own_library is None:
                 continue
+            used[own_library].add(target_library)
             if target_library is None:
                 faults.append(f"{path}: includes \"{included}\", which belongs to no library")
             elif target_library != own_library and target_library not in libraries[own_library][1]:
@@ -148,6 +151,10 @@ def check(root):
             if a in members and b in members:
                 lines.append(f"    {examples[0]}" + (f" (and {len(examples) - 1} more)" if len(examples) > 1 else ""))
         faults.append("\n".join(lines))
+
+    for name, (folder, deps) in sorted(libraries.items()):
+        for dep in sorted(d for d in deps if d in libraries and d not in used[name]):
+            faults.append(f"{folder}: {name} lists {dep} in DEPS but includes none of its headers")
 
     library_graph = {name: {d for d in deps if d in libraries} for name, (_, deps) in libraries.items()}
     for component in strongly_connected(library_graph):

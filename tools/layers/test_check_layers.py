@@ -55,6 +55,9 @@ class LayerCheckTest(unittest.TestCase):
              {"src/traffic/CMakeLists.txt":
               "gw_add_library(gw_traffic SOURCES car/Car.cpp DEPS gw_platform_scene gw_ui)"},
              "library dependency cycle: gw_traffic gw_ui"),
+            ("unused library",
+             {"src/ui/CMakeLists.txt": "gw_add_library(gw_ui SOURCES View.cpp DEPS gw_traffic gw_platform_scene)"},
+             "ui: gw_ui lists gw_platform_scene in DEPS but includes none of its headers"),
             ("folder without a library",
              {"src/loose/Thing.h": "#pragma once\n"},
              "loose/Thing.h: belongs to no library"),
