@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "services/remote/RemoteConfigData.h"
+#include "ui/views/UIManager.h"
 
 namespace FlowTests {
 

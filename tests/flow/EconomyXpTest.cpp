@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Debug.h"
+#include "ui/views/UIManager.h"
 
 namespace FlowTests {
 

@@ -45,6 +45,7 @@
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
 #include "ui/views/IWinPanelView.h"
+#include "ui/views/UIManager.h"
 
 // Stand-in for the win panel; the game manager finds the win panel by this class name.
 class WinPanelView : public Tessaly::UIViewManager::ViewBase, public Tessaly::UIViewManager::IWinPanelView {

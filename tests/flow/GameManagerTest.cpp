@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "platform/save/SaveStore.h"
+#include "ui/views/UIManager.h"
 
 namespace FlowTests {
 

@@ -1,5 +1,6 @@
 #include "FlowTestSupport.h"
 #include "platform/audio/AudioSource.h"
+#include "ui/views/UIManager.h"
 
 namespace FlowTests {
 

@@ -4,9 +4,11 @@
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
+#include "flow/data/DataManager.h"
 #include "flow/data/LevelCoinContainer.h"
 #include "flow/data/LevelSOContainer.h"
 #include "flow/data/TutorialContainer.h"
+#include "fx/sound/SoundManager.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/run/RunEvents.h"
 #include "platform/log/Debug.h"
@@ -14,6 +16,7 @@
 #include "services/save/SaveManager.h"
 #include "ui/panels/LostPanelView.h"
 #include "ui/views/IWinPanelView.h"
+#include "ui/views/UIManager.h"
 
 using Tessaly::UIViewManager::IWinPanelView;
 using Tessaly::UIViewManager::ViewBase;

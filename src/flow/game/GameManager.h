@@ -10,18 +10,18 @@
 // service of the scene (the level loader among them) listens.
 #pragma once
 
-#include "flow/data/DataManager.h"
 #include "flow/game/GameStates.h"
-#include "fx/sound/SoundManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
-#include "ui/views/UIManager.h"
 
+class DataManager;
 class LevelCoinContainer;
 class LevelSOContainer;
+class SoundManager;
 class TutorialContainer;
+class UIManager;
 
 class GameManager : public gw::Behaviour {
  public:

@@ -1,6 +1,7 @@
 #include "flow/level/LevelLoader.h"
 
 #include "core/events/EventManager.h"
+#include "flow/data/DataManager.h"
 #include "platform/scene/World.h"
 
 void LevelLoader::OnEnable() {
@@ -17,4 +18,8 @@ void LevelLoader::Start() {
 
 void LevelLoader::OpenNextLevel() {
   gw::World::Current().LoadScene(kPlaySceneName);
+}
+
+void LevelLoader::Fields(gw::FieldList<LevelLoader>& f) {
+  f.inject("dataManager", &LevelLoader::dataManager);
 }

@@ -3,9 +3,12 @@
 // which arrive as the RestartLevel notification while this loader is enabled in the play scene.
 #pragma once
 
-#include "flow/data/DataManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
 
 class LevelLoader : public gw::Behaviour {
  public:
@@ -16,7 +19,7 @@ class LevelLoader : public gw::Behaviour {
 
   gw::Ref<DataManager> dataManager;
 
-  static void Fields(gw::FieldList<LevelLoader>& f) { f.inject("dataManager", &LevelLoader::dataManager); }
+  static void Fields(gw::FieldList<LevelLoader>& f);
   static void Methods(gw::MethodList<LevelLoader>& m) {
     m.method("OpenNextLevel", &LevelLoader::OpenNextLevel);
   }

@@ -1,9 +1,14 @@
 #include "flow/play/PlayManager.h"
 
 #include "core/events/EventManager.h"
+#include "flow/data/DataManager.h"
+#include "flow/data/Level.h"
+#include "fx/haptics/HapticManager.h"
+#include "fx/vfx/VfxManager.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "ui/panels/GamePanelView.h"
+#include "ui/views/UIManager.h"
 
 void PlayManager::Fields(gw::FieldList<PlayManager>& f) {
   f.inject("dataManager", &PlayManager::dataManager);

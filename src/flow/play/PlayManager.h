@@ -3,15 +3,21 @@
 // frame, so the level content must exist by then: the scene places the environment generator first.
 #pragma once
 
-#include "flow/data/DataManager.h"
-#include "fx/haptics/HapticManager.h"
-#include "fx/vfx/VfxManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
-#include "ui/views/UIManager.h"
 
+namespace gw {
+class GameObject;
+}  // namespace gw
+namespace Vellmark::LevelBuilder {
+class Level;
+}  // namespace Vellmark::LevelBuilder
+class DataManager;
 class GamePanelView;
+class HapticManager;
+class UIManager;
+class VfxManager;
 
 class PlayManager : public gw::Behaviour {
  public:

@@ -2,9 +2,12 @@
 // switched vibration off. The switch is read on every call, so the settings apply at once.
 #pragma once
 
-#include "flow/data/DataManager.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+class DataManager;
 
 class HapticManager : public gw::Behaviour {
  public:
@@ -12,9 +15,7 @@ class HapticManager : public gw::Behaviour {
 
   gw::Ref<DataManager> dataManager;
 
-  static void Fields(gw::FieldList<HapticManager>& f) {
-    f.inject("dataManager", &HapticManager::dataManager);
-  }
+  static void Fields(gw::FieldList<HapticManager>& f);
 
   void Trigger(gw::HapticKind kind);
 };

@@ -7,6 +7,7 @@
 #include "core/extensions/TransformExt.h"
 #include "flow/game/GameManager.h"
 #include "flow/play/PlayManager.h"
+#include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "fx/vfx/VfxManager.h"
 #include "platform/log/Debug.h"

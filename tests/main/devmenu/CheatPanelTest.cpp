@@ -3,6 +3,7 @@
 #include "main/devmenu/CheatPanel.h"
 #include "platform/app/devui/DevMenu.h"
 #include "platform/audio/AudioSource.h"
+#include "ui/views/UIManager.h"
 
 namespace FlowTests {
 

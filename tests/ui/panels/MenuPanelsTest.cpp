@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
+#include "flow/data/DataManager.h"
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "platform/app/Engine.h"
