@@ -45,4 +45,18 @@ TEST_F(AppServicesTest, UnusableRemoteConfigurationIsAClearError) {
   }
 }
 
+// The start-up path of the game: a number no double holds in the remote configuration is the same kind of
+// clear error (file, place, reason), not the JSON library's bare exception.
+TEST_F(AppServicesTest, ARemoteNumberNoDoubleHoldsIsAClearError) {
+  const auto remote = folder.Write("remote.json", "{\n  \"popup_options\": {\"rateUsPopupLevel\": 1e999}\n}");
+  try {
+    services::AppServices app({.dataDir = data, .remoteConfig = remote});
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), remote.string() +
+                                         ": at /popup_options/rateUsPopupLevel: expected a number within the "
+                                         "range of a double, got 1e999 (line 2, column 41)");
+  }
+}
+
 }  // namespace AppServicesTests

@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
 #include "flow/data/LevelSOContainer.h"
+#include "flow/data/RecordRanges.h"
 #include "flow/data/TutorialContainer.h"
 #include "platform/log/Debug.h"
 #include "services/remote/RemoteConfigData.h"
@@ -48,7 +49,9 @@ void DataManager::Start() {
 
 void DataManager::RefreshData() {
   playerData = SaveManager::LoadValue(Keys::PLAYER_DATA, playerData);
+  RecordRanges::Clamp(playerData, Keys::PLAYER_DATA);
   levelData = SaveManager::LoadValue(Keys::LEVEL_DATA, levelData);
+  RecordRanges::Clamp(levelData, Keys::LEVEL_DATA);
   tutorialData = SaveManager::LoadValue(Keys::TUTORIAL_DATA, tutorialData);
   if (levelSoContainer && levelSoContainer->LevelCount() > 0)
     levelData.RealLevelIndex = BringIntoList(levelData.RealLevelIndex, "RealLevelIndex");

@@ -41,7 +41,8 @@ class DataManager : public gw::Behaviour {
     return dynamic_cast<T*>(LevelAt(levelNo - 1));
   }
 
-  // Reloads "PlayerData", "LevelData" and "TutorialData", each with its current value as the default.
+  // Reloads "PlayerData", "LevelData" and "TutorialData", each with its current value as the default, and
+  // brings the player and level records into their valid ranges (RecordRanges) with a warning.
   void RefreshData();
   // Runs the on-creation load if it has not run yet, for services that wake before this one.
   void EnsureLoaded();

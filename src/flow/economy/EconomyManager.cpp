@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
 #include "flow/data/DataManager.h"
+#include "flow/data/RecordRanges.h"
 #include "services/save/SaveManager.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/views/UIManager.h"
@@ -46,35 +47,34 @@ bool EconomyManager::CanEffortDiamond(int value) const {
 }
 
 void EconomyManager::IncreaseGold(int value) {
-  ChangeGold(value);
+  if (PlayerData* player = Player())
+    SetGold(*player, RecordRanges::AddGain(player->GoldAmount, value, RecordRanges::kMaxBalance));
 }
 
 void EconomyManager::DecreaseGold(int value) {
-  ChangeGold(-value);
+  if (PlayerData* player = Player()) SetGold(*player, RecordRanges::SubtractCost(player->GoldAmount, value));
 }
 
 void EconomyManager::IncreaseDiamond(int value) {
-  ChangeDiamond(value);
+  if (PlayerData* player = Player())
+    SetDiamond(*player, RecordRanges::AddGain(player->DiamondAmount, value, RecordRanges::kMaxBalance));
 }
 
 void EconomyManager::DecreaseDiaomond(int value) {
-  ChangeDiamond(-value);
+  if (PlayerData* player = Player())
+    SetDiamond(*player, RecordRanges::SubtractCost(player->DiamondAmount, value));
 }
 
-void EconomyManager::ChangeGold(int delta) {
-  PlayerData* player = Player();
-  if (!player) return;
-  player->GoldAmount += delta;
+void EconomyManager::SetGold(PlayerData& player, int balance) {
+  player.GoldAmount = balance;
   SavePlayerData();
-  if (gamePanelView) gamePanelView->SetGoldAmount(player->GoldAmount);
+  if (gamePanelView) gamePanelView->SetGoldAmount(player.GoldAmount);
 }
 
-void EconomyManager::ChangeDiamond(int delta) {
-  PlayerData* player = Player();
-  if (!player) return;
-  player->DiamondAmount += delta;
+void EconomyManager::SetDiamond(PlayerData& player, int balance) {
+  player.DiamondAmount = balance;
   SavePlayerData();
-  if (gamePanelView) gamePanelView->SetDiamondAmount(player->DiamondAmount);
+  if (gamePanelView) gamePanelView->SetDiamondAmount(player.DiamondAmount);
 }
 
 void EconomyManager::SavePlayerData() const {

@@ -1,5 +1,7 @@
 // Gold and diamonds of the player record: added when the event hub says so, checked and spent by callers,
-// saved after every change and shown on the game panel (gold abbreviated, diamonds in full).
+// saved after every change and shown on the game panel (gold abbreviated, diamonds in full). The
+// arithmetic saturates (RecordRanges): a gain stops at INT_MAX and never wraps, and a negative gain never
+// takes a balance below zero.
 #pragma once
 
 #include "flow/data/PlayerData.h"
@@ -21,7 +23,8 @@ class EconomyManager : public gw::Behaviour {
 
   bool CanEffortGold(int value) const;
   bool CanEffortDiamond(int value) const;
-  // No check: callers ask CanEffort... first, and a balance may go below zero.
+  // No check: callers ask CanEffort... first, and a balance may go below zero (down to INT_MIN, never
+  // wrapping). A balance below zero is not carried across runs: the load brings it back to zero.
   void DecreaseGold(int value);
   void DecreaseDiaomond(int value);
 
@@ -35,7 +38,7 @@ class EconomyManager : public gw::Behaviour {
   void IncreaseDiamond(int value);
   // The live player record (the data manager's), or null without one.
   PlayerData* Player() const;
-  void ChangeGold(int delta);
-  void ChangeDiamond(int delta);
+  void SetGold(PlayerData& player, int balance);
+  void SetDiamond(PlayerData& player, int balance);
   void SavePlayerData() const;
 };

@@ -1,8 +1,11 @@
 #include "flow/xp/XpManager.h"
 
+#include <algorithm>
+
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
 #include "flow/data/DataManager.h"
+#include "flow/data/RecordRanges.h"
 #include "flow/xp/LevelXpContainer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -46,12 +49,13 @@ int XpManager::BarrageCount() const {
 }
 
 int XpManager::Barrage(int level) const {
+  if (level < 0 || level >= BarrageCount()) return InfiniteBarrage();
   return xpContainer->LevelXpBarrages[static_cast<size_t>(level)];
 }
 
-int XpManager::SumOfBarrages(int count) const {
-  int sum = 0;
-  for (int i = 0; i < count; ++i) sum += Barrage(i);
+long long XpManager::SumOfBarrages(int count) const {
+  long long sum = 0;
+  for (int i = 0; i < std::min(count, BarrageCount()); ++i) sum += Barrage(i);
   return sum;
 }
 
@@ -62,21 +66,25 @@ int XpManager::InfiniteBarrage() const {
 void XpManager::SetXpValues(float fillTime) {
   if (!dataManager) return;
   const Ombrin::Holders::LevelData& levelData = dataManager->levelData;
-  currentLevel = levelData.FakeLevelIndex;
+  // The data manager brings a loaded record into range; an edited one (the development menu) is kept in it
+  // here too, so the level is never outside the list's indices or the range the sums are made for.
+  currentLevel = std::clamp(levelData.FakeLevelIndex, 0, RecordRanges::kMaxLevelIndex);
   const int n = BarrageCount();
-  const int infinite = InfiniteBarrage();
+  const long long infinite = InfiniteBarrage();
+  // Thresholds are summed wide: a high level times the fixed amount passes the int range long before the
+  // level number does. They are kept saturated at INT_MAX.
   if (currentLevel > n - 1) {
-    const int listTotal = SumOfBarrages(n);
-    nextLevelTotalXp = listTotal + infinite * (currentLevel - n + 1);
-    leveledUpXp = listTotal + infinite * (currentLevel - n);
-    nextLevelXp = infinite;
+    const long long listTotal = SumOfBarrages(n);
+    nextLevelTotalXp = RecordRanges::Saturate(listTotal + infinite * (currentLevel - n + 1LL));
+    leveledUpXp = RecordRanges::Saturate(listTotal + infinite * (currentLevel - n));
+    nextLevelXp = RecordRanges::Saturate(infinite);
   } else {
-    nextLevelTotalXp = SumOfBarrages(currentLevel + 1);
-    leveledUpXp = SumOfBarrages(currentLevel);
+    nextLevelTotalXp = RecordRanges::Saturate(SumOfBarrages(currentLevel + 1));
+    leveledUpXp = RecordRanges::Saturate(SumOfBarrages(currentLevel));
     nextLevelXp = Barrage(currentLevel);
   }
   playerTotalXp = levelData.CurrentXp;
-  playerCurrentLevelXp = playerTotalXp - leveledUpXp;
+  playerCurrentLevelXp = RecordRanges::Saturate(static_cast<long long>(playerTotalXp) - leveledUpXp);
   if (gamePanelView)
     gamePanelView->SetXpBar(static_cast<float>(playerCurrentLevelXp), static_cast<float>(nextLevelXp),
                             fillTime);
@@ -84,7 +92,7 @@ void XpManager::SetXpValues(float fillTime) {
 
 void XpManager::IncreaseXp(int value) {
   if (!dataManager) return;
-  playerTotalXp += value;
+  playerTotalXp = RecordRanges::AddGain(playerTotalXp, value, RecordRanges::kMaxXp);
   dataManager->levelData.CurrentXp = playerTotalXp;
   if (playerTotalXp >= nextLevelTotalXp) {
     gw::Debug::Log("Player Level Up");
@@ -96,14 +104,12 @@ void XpManager::IncreaseXp(int value) {
 }
 
 void XpManager::LevelUp() {
-  currentLevel += 1;
+  if (currentLevel < RecordRanges::kMaxLevelIndex) currentLevel += 1;
   dataManager->levelData.PlayerLevelIndex = currentLevel;
-  if (currentLevel > BarrageCount() - 1) {
-    nextLevelTotalXp += InfiniteBarrage();
-    leveledUpXp += InfiniteBarrage();
-  } else {
-    nextLevelTotalXp += Barrage(currentLevel);
-    leveledUpXp += Barrage(currentLevel - 1);
-  }
+  const bool beyondList = currentLevel > BarrageCount() - 1;
+  const int next = beyondList ? InfiniteBarrage() : Barrage(currentLevel);
+  const int passed = beyondList ? InfiniteBarrage() : Barrage(currentLevel - 1);
+  nextLevelTotalXp = RecordRanges::Saturate(static_cast<long long>(nextLevelTotalXp) + next);
+  leveledUpXp = RecordRanges::Saturate(static_cast<long long>(leveledUpXp) + passed);
   if (gamePanelView) gamePanelView->SetLevelValues(currentLevel);
 }

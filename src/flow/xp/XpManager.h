@@ -2,7 +2,7 @@
 // points, or InfiniteLevelBarrage beyond the list; the running total is the level record's CurrentXp. The
 // bar's level is recomputed from the number of puzzle levels passed (FakeLevelIndex) every time, so it
 // always describes that level. Points come from the IncreaseXp notification and, for testing, the space
-// key (50 points).
+// key (50 points). The sums are wide and saturate at INT_MAX, so no saved level overflows them.
 #pragma once
 
 #include "platform/scene/Behaviour.h"
@@ -47,7 +47,7 @@ class XpManager : public gw::Behaviour {
  private:
   void LevelUp();
   int BarrageCount() const;
-  int Barrage(int level) const;        // B[level]
-  int SumOfBarrages(int count) const;  // S(count)
+  int Barrage(int level) const;              // B[level], the fixed amount beyond the list
+  long long SumOfBarrages(int count) const;  // S(count) of the list's first `count` entries
   int InfiniteBarrage() const;
 };

@@ -7,6 +7,7 @@
 #include "platform/data/DataFileError.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/LayerNames.h"
+#include "platform/json/JsonText.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/World.h"
 
@@ -204,10 +205,10 @@ void DataFileReader::ApplyTagLayerAndPose(GameObject& go, const json& entry, con
 
 int DataFileReader::Layer(const json& value, const std::string& pointer) const {
   const std::string expected = "expected a layer index from 0 to 31 or a layer name, got ";
-  if (value.is_number_integer()) {
-    const auto index = value.get<long long>();
-    if (index < 0 || index >= LayerNames::kCount) Fail(pointer, expected + std::to_string(index));
-    return static_cast<int>(index);
+  if (value.is_number()) {
+    const std::optional<int> index = JsonInt(value);
+    if (!index || *index < 0 || *index >= LayerNames::kCount) Fail(pointer, expected + JsonValueText(value));
+    return *index;
   }
   if (!value.is_string()) Fail(pointer, expected + value.type_name());
   const auto name = value.get<std::string>();
@@ -413,16 +414,9 @@ void DataFileReader::Fail(const std::string& pointer, const std::string& problem
 }
 
 json ParseJsonText(const std::string& file, std::string_view text) {
-  try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    // The library's text carries the line and column after this marker.
-    const std::string what = e.what();
-    const std::string marker = "parse error at ";
-    const size_t at = what.find(marker);
-    throw DataFileError(file + ": malformed JSON at " +
-                        (at == std::string::npos ? what : what.substr(at + marker.size())));
-  }
+  json document;
+  if (const auto problem = ParseJson(text, document)) throw DataFileError(file + ": " + problem->Describe());
+  return document;
 }
 
 }  // namespace gw

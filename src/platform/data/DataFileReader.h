@@ -39,7 +39,8 @@ namespace gw {
 
 class AssetDatabase;
 
-// Parses the JSON text of `file`; malformed JSON is a DataFileError naming the file, line and column.
+// Parses the JSON text of `file`; malformed JSON is a DataFileError naming the file, line and column, and a
+// number no double holds (1e999) one naming the file, its JSON pointer, line and column.
 nlohmann::json ParseJsonText(const std::string& file, std::string_view text);
 
 class DataFileReader {

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <type_traits>
+
+#include "platform/json/JsonText.h"
 
 namespace gw {
 
@@ -137,9 +140,16 @@ JsonFieldReader::JsonFieldReader(const json& object, std::string pointer, JsonRe
 JsonFieldReader::~JsonFieldReader() = default;
 
 void JsonFieldReader::Fail(const std::string& pointer, const std::string& expected, const json& got) {
+  Fail(pointer, expected, TypeName(got));
+}
+
+void JsonFieldReader::FailNumber(const std::string& pointer, const std::string& expected, const json& got) {
+  Fail(pointer, expected, JsonValueText(got));
+}
+
+void JsonFieldReader::Fail(const std::string& pointer, const std::string& expected, const std::string& got) {
   if (error_) return;
-  error_ = "at " + (pointer.empty() ? std::string("/") : pointer) + ": expected " + expected + ", got " +
-           TypeName(got);
+  error_ = "at " + (pointer.empty() ? std::string("/") : pointer) + ": expected " + expected + ", got " + got;
 }
 
 const json* JsonFieldReader::Take(const FieldInfo& info, std::string& pointer) {
@@ -170,45 +180,52 @@ void JsonFieldReader::CheckUnknownFields() {
 }
 
 template <typename T>
-void JsonFieldReader::ReadScalar(const FieldInfo& info, T& value, bool (*accepts)(const json&),
+void JsonFieldReader::ReadScalar(const FieldInfo& info, T& value, std::optional<T> (*convert)(const json&),
                                  const char* expected) {
   std::string pointer;
   const json* v = Take(info, pointer);
   if (!v) return;
-  if (!accepts(*v)) return Fail(pointer, expected, *v);
-  value = v->get<T>();
+  std::optional<T> converted = convert(*v);
+  if (!converted)
+    return std::is_arithmetic_v<T> && !std::is_same_v<T, bool> ? FailNumber(pointer, expected, *v)
+                                                               : Fail(pointer, expected, *v);
+  value = std::move(*converted);
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, bool& value) {
-  ReadScalar(
-      info, value, [](const json& v) { return v.is_boolean(); }, "a boolean");
+  ReadScalar<bool>(
+      info, value,
+      [](const json& v) { return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt; },
+      "a boolean");
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, int& value) {
-  auto fitsInt = [](const json& v) {
-    if (!v.is_number_integer()) return false;
-    const auto wide = v.get<long long>();
-    return wide >= INT32_MIN && wide <= INT32_MAX;
-  };
   const json* peeked = Peek(info);
   const char* expected =
       peeked && peeked->is_number_integer() ? "an integer in the 32-bit range" : "an integer";
-  ReadScalar(info, value, fitsInt, expected);
+  ReadScalar<int>(info, value, &JsonInt, expected);
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, float& value) {
-  ReadScalar(
-      info, value, [](const json& v) { return v.is_number(); }, "a number");
+  const json* peeked = Peek(info);
+  const char* expected = peeked && peeked->is_number() ? "a number in the range of a float" : "a number";
+  ReadScalar<float>(info, value, &JsonFloat, expected);
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, double& value) {
-  ReadScalar(
-      info, value, [](const json& v) { return v.is_number(); }, "a number");
+  ReadScalar<double>(
+      info, value,
+      [](const json& v) { return v.is_number() ? std::optional<double>(v.get<double>()) : std::nullopt; },
+      "a number");
 }
 
 void JsonFieldReader::Visit(const FieldInfo& info, std::string& value) {
-  ReadScalar(
-      info, value, [](const json& v) { return v.is_string(); }, "a string");
+  ReadScalar<std::string>(
+      info, value,
+      [](const json& v) {
+        return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt;
+      },
+      "a string");
 }
 
 template <size_t N>
@@ -221,11 +238,14 @@ bool JsonFieldReader::ReadFloats(const FieldInfo& info, float (&out)[N], const c
     return false;
   }
   for (size_t i = 0; i < N; ++i) {
-    if (!(*v)[i].is_number()) {
-      Fail(pointer + "/" + std::to_string(i), "a number", (*v)[i]);
+    const json& element = (*v)[i];
+    const std::optional<float> number = JsonFloat(element);
+    if (!number) {
+      FailNumber(pointer + "/" + std::to_string(i),
+                 element.is_number() ? "a number in the range of a float" : "a number", element);
       return false;
     }
-    out[i] = (*v)[i].get<float>();
+    out[i] = *number;
   }
   return true;
 }
@@ -281,8 +301,11 @@ void JsonFieldReader::VisitEnum(const FieldInfo& info, EnumAccess& value) {
   if (!v) return;
   const auto names = value.names();
   if (names.empty()) {
-    if (!v->is_number_integer()) return Fail(pointer, "an integer", *v);
-    value.set(v->get<long long>());
+    const std::optional<int> number = JsonInt(*v);
+    if (!number)
+      return FailNumber(pointer, v->is_number_integer() ? "an integer in the 32-bit range" : "an integer",
+                        *v);
+    value.set(*number);
     return;
   }
   std::string expected = "one of";
@@ -352,11 +375,7 @@ std::optional<std::string> ReadJsonText(std::string_view text,
                                         const std::function<void(FieldVisitor&)>& visit,
                                         JsonReadOptions options) {
   json wrapper = json::object();
-  try {
-    wrapper[kWrapperKey] = json::parse(text);
-  } catch (const json::parse_error& e) {
-    return std::string("malformed JSON: ") + e.what();
-  }
+  if (const auto problem = ParseJson(text, wrapper[kWrapperKey])) return problem->Describe();
   JsonFieldReader reader(wrapper, "", std::move(options));
   visit(reader);
   return reader.error();

@@ -1,7 +1,10 @@
 // Declared fields to and from JSON. The writer turns any declared record, component or plain value into
-// JSON; the reader fills one from JSON, strictly: a wrong type or an unknown field is an error that names
-// the place in the document (a JSON pointer) and what was expected. Vectors are arrays ([x, y, z]),
-// rotations are Euler angles in degrees, colours are [r, g, b, a] or "#RRGGBB(AA)", enums are names.
+// JSON; the reader fills one from JSON, strictly: a wrong type, a number the field's type cannot hold (an
+// int field given 3.5 or 1e20, a float field given 1e300) or an unknown field is an error that names the
+// place in the document (a JSON pointer), what was expected and what was found. Text is parsed by
+// ParseJson, so a number no double holds (1e999) is such an error too, never an exception. Vectors are arrays
+// ([x, y, z]), rotations are Euler angles in degrees, colours are [r, g, b, a] or "#RRGGBB(AA)", enums are
+// names.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -86,8 +89,11 @@ class JsonFieldReader final : public FieldVisitor {
   const nlohmann::json* Take(const FieldInfo& info, std::string& pointer);
   const nlohmann::json* Peek(const FieldInfo& info) const;
   void Fail(const std::string& pointer, const std::string& expected, const nlohmann::json& got);
+  // For a field that wants a number: a number is shown as written ("got 3.5"), another value by its type.
+  void FailNumber(const std::string& pointer, const std::string& expected, const nlohmann::json& got);
+  void Fail(const std::string& pointer, const std::string& expected, const std::string& got);
   template <typename T>
-  void ReadScalar(const FieldInfo& info, T& value, bool (*accepts)(const nlohmann::json&),
+  void ReadScalar(const FieldInfo& info, T& value, std::optional<T> (*convert)(const nlohmann::json&),
                   const char* expected);
   template <size_t N>
   bool ReadFloats(const FieldInfo& info, float (&out)[N], const char* expected);

@@ -11,7 +11,8 @@
 class RemoteConfigUtils {
  public:
   // The record under `key` and keyExists = true; when the service lacks the key, an empty record and
-  // keyExists = false. Text that does not read as the record is reported and treated as a missing key.
+  // keyExists = false. Text that does not read as the record is reported (file, key, place and reason) and
+  // treated as a missing key.
   template <typename T>
   static T GetRemoteJSONValue(const std::string& key, bool& keyExists) {
     keyExists = false;
@@ -20,7 +21,8 @@ class RemoteConfigUtils {
     T value{};
     const gw::JsonReadOptions lenient{.rejectUnknownFields = false, .resolveRef = nullptr};
     if (auto problem = gw::FromJsonText(*text, value, lenient)) {
-      gw::Debug::LogWarning("Remote value \"" + key + "\" is not a valid record (" + *problem + ")");
+      gw::Debug::LogWarning(gw::RemoteConfigService::Describe(key) + " is not a valid record (" + *problem +
+                            "); the authored record is kept");
       return T{};
     }
     keyExists = true;

@@ -239,5 +239,78 @@ const BadFileCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BadDataFileTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return param.param.name; });
 
+// Numbers out of range, in the file's text (no double holds them) or for the field that reads them.
+const BadFileCase kNumberCases[] = {
+    {"NumberNoDoubleHoldsInAField",
+     {OneComponent("Signal", R"({"delay": 1e999})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/components/0/fields/delay: expected a number within the range of a "
+      "double, got 1e999 (line 1, column"}},
+    {"NumberNoDoubleHoldsOnALaterLine",
+     {SceneFile(
+         "{\"objects\": [\n  {\"name\": \"a\"},\n  {\"transform\": {\"position\": [0, -1e999, 0]}}\n]}")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/1/transform/position/1: expected a number within the range of a double, "
+      "got -1e999 (line 3, column 34)"}},
+    {"NumberNoDoubleHoldsAsALayer",
+     {SceneFile(R"({"objects": [{"name": "a", "layer": 1e999}]})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/layer: expected a number within the range of a double, got 1e999"}},
+    {"NumberNoDoubleHoldsInADataAsset",
+     {{"data/a.json", R"({"type": "LevelTable", "fields": {"moves": [1, 2, 1e999]}})"}},
+     Load::Asset,
+     "data/a.json",
+     {"data/a.json: at /fields/moves/2: expected a number within the range of a double, got 1e999"}},
+    {"NumberNoDoubleHoldsInAPlacedTemplate",
+     {SceneFile(R"({"objects": [{"template": "templates/t.json"}]})"),
+      {"templates/t.json",
+       R"({"root": {"components": [{"type": "gw::testing::Wheel", "fields": {"radius": 1e999}}]}})"}},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/template: templates/t.json: at /root/components/0/fields/radius: "
+      "expected "
+      "a number within the range of a double, got 1e999"}},
+    {"IntFieldGivenAHugeNumber",
+     {{"data/a.json", R"({"type": "LevelTable", "fields": {"moves": [1e20]}})"}},
+     Load::Asset,
+     "data/a.json",
+     {"data/a.json: at /fields/moves/0: expected an integer, got 1e+20"}},
+    {"IntFieldGivenAFraction",
+     {OneComponent("Spawner", R"({"count": 3.5})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/components/0/fields/count: expected an integer, got 3.5"}},
+    {"IntFieldPastThe32BitRange",
+     {OneComponent("Spawner", R"({"count": 18446744073709551615})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/components/0/fields/count: expected an integer in the 32-bit range, got "
+      "18446744073709551615"}},
+    {"FloatFieldPastTheFloatRange",
+     {OneComponent("Signal", R"({"delay": 1e300})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/components/0/fields/delay: expected a number in the range of a float, "
+      "got "
+      "1e+300"}},
+    {"LayerGivenAFraction",
+     {SceneFile(R"({"objects": [{"name": "a", "layer": 3.5}]})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/layer: expected a layer index from 0 to 31 or a layer name, got 3.5"}},
+    {"LayerPastTheUnsignedRange",
+     {SceneFile(R"({"objects": [{"name": "a", "layer": 18446744073709551615}]})")},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/layer: expected a layer index from 0 to 31 or a layer name, got "
+      "18446744073709551615"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, BadDataFileTest, ::testing::ValuesIn(kNumberCases),
+                         [](const auto& param) { return param.param.name; });
+
 }  // namespace
 }  // namespace gw::testing

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{R"({"count": 1, "speed": )", "malformed JSON"},
                       BadCase{R"([1, 2])", "at /: expected an object, got array"},
                       BadCase{R"({"count": 1, "speed": "fast"})", "at /speed: expected a number, got string"},
-                      BadCase{R"({"count": 2.5})", "at /count: expected an integer, got number"},
+                      BadCase{R"({"count": 2.5})", "at /count: expected an integer, got 2.5"},
                       BadCase{R"({"count": 1, "colour": 3})", "at /colour: unknown field 'colour'"},
                       BadCase{R"({"offset": [1, 2]})",
                               "at /offset: expected an array of 3 numbers, got array"},
@@ -147,6 +147,50 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{R"({"home": {"nmae": "x"}})", "at /home/nmae: unknown field 'nmae'"},
                       BadCase{R"({"tint": "red"})", "at /tint: expected a colour"},
                       BadCase{R"({"count": 99999999999})", "expected an integer in the 32-bit range"}));
+
+// Numbers the field's type cannot hold, down to ones no double holds, are refused like any other bad
+// value: the place, what was expected and what was found; never an exception, never a wrapped value.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRangeNumbers, JsonFieldsRejectTest,
+    ::testing::Values(
+        BadCase{R"({"count": 1e999})",
+                "at /count: expected a number within the range of a double, got 1e999 (line 1, column 11)"},
+        BadCase{R"({"speed": -1e999})",
+                "at /speed: expected a number within the range of a double, got -1e999"},
+        BadCase{R"({"precise": 1e400})", "at /precise: expected a number within the range of a double"},
+        BadCase{R"({"offset": [1, 1e999, 2]})",
+                "at /offset/1: expected a number within the range of a double, got 1e999"},
+        BadCase{R"({"stops": [{"name": "a", "position": [0, 0, 1e999]}]})",
+                "at /stops/0/position/2: expected a number within the range of a double"},
+        BadCase{
+            "{\n  \"count\": 1,\n  \"counts\": [1e999]\n}",
+            "at /counts/0: expected a number within the range of a double, got 1e999 (line 3, column 14)"},
+        BadCase{R"({"count": 1e20})", "at /count: expected an integer, got 1e+20"},
+        BadCase{R"({"count": 3.5})", "at /count: expected an integer, got 3.5"},
+        BadCase{R"({"count": 2147483648})",
+                "at /count: expected an integer in the 32-bit range, got 2147483648"},
+        BadCase{R"({"count": -2147483649})",
+                "at /count: expected an integer in the 32-bit range, got -2147483649"},
+        BadCase{R"({"count": 18446744073709551615})",
+                "at /count: expected an integer in the 32-bit range, got 18446744073709551615"},
+        BadCase{R"({"counts": [1, 3.5]})", "at /counts/1: expected an integer, got 3.5"},
+        BadCase{R"({"speed": 1e300})", "at /speed: expected a number in the range of a float, got 1e+300"},
+        BadCase{R"({"anchor": [0, -4e38]})",
+                "at /anchor/1: expected a number in the range of a float, got -4e+38"},
+        BadCase{R"({"tint": [1, 1, 1, 1e39]})", "at /tint/3: expected a number in the range of a float"},
+        BadCase{R"({"speed": "fast"})", "at /speed: expected a number, got string"}));
+
+TEST(JsonFieldsTest, NumbersAtTheEdgesOfTheirTypesAreKept) {
+  Everything loaded;
+  ASSERT_EQ(
+      FromJsonText(R"({"count": 2147483647, "speed": 3.4e38, "precise": 1e308, "counts": [-2147483648]})",
+                   loaded),
+      std::nullopt);
+  EXPECT_EQ(loaded.count, 2147483647);
+  EXPECT_FLOAT_EQ(loaded.speed, 3.4e38f);
+  EXPECT_DOUBLE_EQ(loaded.precise, 1e308);
+  EXPECT_EQ(loaded.counts, std::vector<int>{-2147483648});
+}
 
 }  // namespace
 }  // namespace gw

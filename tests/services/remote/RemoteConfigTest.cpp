@@ -5,6 +5,7 @@
 #include "platform/log/Debug.h"
 #include "services/ServiceTypes.h"
 #include "services/remote/RemoteConfigData.h"
+#include "support/TempFolder.h"
 
 namespace RemoteTests {
 
@@ -53,6 +54,37 @@ TEST_F(RemoteConfigTest, RemoteRecordsReplaceOnlyTheKeysTheServiceHas) {
       << "unreadable text keeps the authored record";
   EXPECT_TRUE(log.Contains("\"settings_options\" is not a valid record", gw::LogType::Warning));
   EXPECT_EQ(data.levelConfig.value.levelToLoopFrom, 3);
+}
+
+// A remote record holding a number its field cannot hold (or no double holds) keeps the authored record,
+// with a warning naming the file, the key, the place in the record and the reason.
+TEST_F(RemoteConfigTest, RecordsWithOutOfRangeNumbersKeepTheAuthoredRecord) {
+  struct Case {
+    const char* member;  // the popup_options member of the file
+    const char* reason;
+  };
+  const gw::testing::TempFolder folder{"remote-records"};
+  for (const Case c :
+       {Case{R"("{\"rateUsPopupLevel\": 1e999}")",
+             "at /rateUsPopupLevel: expected a number within the range of a double, got 1e999 (line 1, "
+             "column 22)"},
+        Case{R"("{\"rateUsPopupLevel\": 1e20}")", "at /rateUsPopupLevel: expected an integer, got 1e+20"},
+        Case{R"("{\"rateUsPopupLevel\": 3.5}")", "at /rateUsPopupLevel: expected an integer, got 3.5"},
+        Case{R"("{\"rateUsPopupLevel\": 2147483648}")",
+             "at /rateUsPopupLevel: expected an integer in the 32-bit range, got 2147483648"},
+        Case{R"({"rateUsPopupLevel": 3.5})", "at /rateUsPopupLevel: expected an integer, got 3.5"},
+        Case{R"({"rateUsPopupLevel": -1e300})", "at /rateUsPopupLevel: expected an integer, got -1e+300"}}) {
+    const auto file = folder.Write("remote.json", std::string(R"({"popup_options": )") + c.member + "}");
+    ASSERT_EQ(gw::RemoteConfigService::LoadFile(file), std::nullopt) << c.member;
+    gw::LogCapture log;
+    RemoteConfigData& data = MakeHolder();
+    EXPECT_EQ(data.popupOptions.value.rateUsPopupLevel, 5) << c.member;
+    EXPECT_TRUE(
+        log.Contains(file.string() + ": remote value \"popup_options\" is not a valid record (" + c.reason,
+                     gw::LogType::Warning))
+        << c.member;
+    engine.world().DestroyImmediate(data.gameObject());
+  }
 }
 
 TEST_F(RemoteConfigTest, CheckIsLevelEnabled) {

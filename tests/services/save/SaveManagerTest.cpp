@@ -65,6 +65,48 @@ TEST_F(SaveManagerTest, UnreadableValuesAreKeptAsideAndTheDefaultIsUsed) {
   EXPECT_EQ(store->Load("LevelData.corrupt-3"), "[1, 2]");
 }
 
+// A saved number that no double holds, or that the field's type cannot hold, is a value that cannot be
+// read back like any other: it goes aside under its backup key with a warning naming the key, the place
+// and the reason, and the default takes its place (it used to escape LoadValue as a library exception).
+TEST_F(SaveManagerTest, OutOfRangeNumbersAreKeptAsideWithTheirPlace) {
+  struct Case {
+    const char* stored;
+    const char* reason;
+  };
+  for (const Case c :
+       {Case{R"({"RealLevelIndex": 1e999})",
+             "at /RealLevelIndex: expected a number within the range of a double, got 1e999 (line 1, column "
+             "20)"},
+        Case{R"({"LevelTitle": "x", "CompletedTutorials": [0, -1e999]})",
+             "at /CompletedTutorials/1: expected a number within the range of a double, got -1e999"},
+        Case{R"({"RealLevelIndex": 1e20})", "at /RealLevelIndex: expected an integer, got 1e+20"},
+        Case{R"({"RealLevelIndex": 3.5})", "at /RealLevelIndex: expected an integer, got 3.5"},
+        Case{R"({"RealLevelIndex": 2147483648})",
+             "at /RealLevelIndex: expected an integer in the 32-bit range, got 2147483648"},
+        Case{R"({"RealLevelIndex": 18446744073709551615})",
+             "at /RealLevelIndex: expected an integer in the 32-bit range, got 18446744073709551615"}}) {
+    gw::LogCapture log;
+    store->Save("LevelData", c.stored);
+    Progress loaded;
+    ASSERT_NO_THROW(loaded = SaveManager::LoadValue("LevelData", Progress{})) << c.stored;
+    EXPECT_EQ(loaded, Progress{}) << c.stored;
+    EXPECT_TRUE(log.Contains("the record under key 'LevelData' could not be read", gw::LogType::Warning))
+        << c.stored;
+    EXPECT_TRUE(log.Contains(c.reason, gw::LogType::Warning)) << c.stored;
+    EXPECT_TRUE(log.Contains("kept it under 'LevelData.corrupt-1'", gw::LogType::Warning)) << c.stored;
+    EXPECT_EQ(store->Load("LevelData.corrupt-1"), c.stored);
+    EXPECT_EQ(SaveManager::LoadValue("LevelData", Progress{99, "x", {}}), Progress{})
+        << "the default was saved";
+    store->Delete("LevelData.corrupt-1");
+    store->Delete("LevelData");
+  }
+  gw::LogCapture log;
+  store->Save("SoundsEnabled", "1e999");
+  EXPECT_TRUE(SaveManager::LoadValue<bool>("SoundsEnabled", true));
+  EXPECT_TRUE(log.Contains("at /: expected a number within the range of a double", gw::LogType::Warning));
+  EXPECT_EQ(store->Load("SoundsEnabled.corrupt-1"), "1e999");
+}
+
 TEST_F(SaveManagerTest, OlderRecordsWithFewerFieldsStillLoad) {
   store->Save("LevelData", R"({"RealLevelIndex": 4, "RetiredField": true})");
   const Progress loaded = SaveManager::LoadValue("LevelData", Progress{});
