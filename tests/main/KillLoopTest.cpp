@@ -6,8 +6,6 @@
 // the verdict. GW_KILL_ROUNDS sets the number of rounds (20 by default).
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "platform/save/ChildProcess.h"
 #include "platform/save/SaveStore.h"
 #include "support/TempFolder.h"
 
@@ -45,29 +44,10 @@ std::ostream& operator<<(std::ostream& out, const Progress& p) {
 // The greenwave process with its standard output on a pipe, read line by line.
 class GameProcess {
  public:
-  GameProcess(const std::filesystem::path& data, const std::filesystem::path& script) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      ::dup2(ends[1], STDOUT_FILENO);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, STDERR_FILENO);
-      ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      ::execl(GW_GREENWAVE_EXE, GW_GREENWAVE_EXE, "--headless", "--events", "--data-dir", data.c_str(),
-              "--script", script.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(ends[1]);
-    out_ = ends[0];
+  GameProcess(const std::filesystem::path& data, const std::filesystem::path& script)
+      : process_([&] { return Exec(data, script); }) {
+    output_.CloseWrite();
   }
-  ~GameProcess() {
-    if (!reaped_) Kill();
-    ::close(out_);
-  }
-  GameProcess(const GameProcess&) = delete;
-  GameProcess& operator=(const GameProcess&) = delete;
 
   // The next line, or nothing at the end of the output or once `deadline` passes.
   std::optional<std::string> ReadLine(Clock::time_point deadline) {
@@ -79,31 +59,31 @@ class GameProcess {
       }
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return std::nullopt;
-      pollfd wait{out_, POLLIN, 0};
+      pollfd wait{output_.ReadEnd(), POLLIN, 0};
       if (::poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
       char chunk[4096];
-      const ssize_t n = ::read(out_, chunk, sizeof chunk);
+      const ssize_t n = ::read(output_.ReadEnd(), chunk, sizeof chunk);
       if (n <= 0) return std::nullopt;
       buffer_.append(chunk, static_cast<size_t>(n));
     }
   }
 
-  // The exit code, or minus the signal that ended the game.
-  int Wait() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  }
-  int Kill() {
-    ::kill(pid_, SIGKILL);
-    return Wait();
-  }
+  int Wait() { return process_.Wait(); }
+  int Kill() { return process_.Kill(); }
 
  private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-  bool reaped_ = false;
+  int Exec(const std::filesystem::path& data, const std::filesystem::path& script) {
+    ::dup2(output_.WriteEnd(), STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ::execl(GW_GREENWAVE_EXE, GW_GREENWAVE_EXE, "--headless", "--events", "--data-dir", data.c_str(),
+            "--script", script.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  }
+
+  gw::test::Pipe output_;  // made before the process, which inherits it
+  gw::test::ChildProcess process_;
   std::string buffer_;
 };
 
