@@ -1,9 +1,9 @@
 // Kills the headless game with SIGKILL at seeded random moments around a scripted win of level 1, restarts
 // it on the same data folder and checks what the store kept: a sound database, records that read back,
 // and a win that is all or nothing (the gold is paid exactly when the level advanced, by the win's
-// reward), never lost once the game reported it saved. The kill moments spread around the win by the
-// time a reference run took to get there; where a kill lands changes which outcome a round sees, never
-// the verdict. GW_KILL_ROUNDS sets the number of rounds (20 by default).
+// reward), never lost once the game reported it saved; settings toggles are kept in order. The kill moments
+// spread around the win by the time a reference run took to get there; where a kill lands changes which
+// outcome a round sees, never the verdict. GW_KILL_ROUNDS sets the number of rounds (20 by default).
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -29,6 +29,20 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kWinScript =
     R"({"steps": [{"frame": 250, "tapScreen": [270, 655]}, {"frame": 420, "tapScreen": [330, 472]}],
         "quitAfter": 720})";
+
+// Sound, then vibration, switched in the settings of level 1, each toggle saved at once.
+constexpr const char* kSettingsScript =
+    R"({"steps": [{"frame": 250, "tapScreen": [270, 655]},
+                  {"frame": 300, "tap": "Canvas/GamePanel/TopBar/SettingsButton"},
+                  {"frame": 340, "tap": "Canvas/SettingsPanel/Card/SoundRow/Toggle"},
+                  {"frame": 350, "tap": "Canvas/SettingsPanel/Card/VibrationRow/Toggle"}],
+        "quitAfter": 370})";
+
+struct Settings {
+  bool soundOff = false;
+  bool vibrationOff = false;
+  bool operator==(const Settings&) const = default;
+};
 
 struct Progress {
   int gold = 0;
@@ -110,6 +124,11 @@ class KillLoopTest : public ::testing::Test {
             level.value("FakeLevelIndex", 0)};
   }
 
+  Settings SavedSettings() const {
+    const auto player = nlohmann::json::parse(gw::SaveStore(data_).Load("PlayerData").value_or("{}"));
+    return {player.value("IsSoundOff", false), player.value("IsVibrationOff", false)};
+  }
+
   // Puts the player back on level 1, keeping the gold and everything else, so each round wins level 1.
   void BackToLevelOne() const {
     gw::SaveStore store(data_);
@@ -121,6 +140,7 @@ class KillLoopTest : public ::testing::Test {
 
   struct Run {
     Clock::duration toWin{};  // from the level start to the win
+    Clock::duration toEnd{};  // from the level start to the end of the output
     int reward = 0;
     bool winSeen = false;
     bool winSaved = false;
@@ -128,8 +148,8 @@ class KillLoopTest : public ::testing::Test {
   };
 
   // Runs the game until it ends, or kills it `killAfter` past the level start.
-  Run Play(std::optional<Clock::duration> killAfter) {
-    GameProcess game(data_, script_);
+  Run Play(std::optional<Clock::duration> killAfter, const std::filesystem::path& script) {
+    GameProcess game(data_, script);
     Run run;
     const Clock::time_point limit = Clock::now() + std::chrono::minutes(2);
     std::optional<Clock::time_point> started;
@@ -146,17 +166,19 @@ class KillLoopTest : public ::testing::Test {
         if (started) run.toWin = Clock::now() - *started;
       }
     }
+    if (started) run.toEnd = Clock::now() - *started;
     run.exit = killAfter && started ? game.Kill() : game.Wait();
     return run;
   }
 
   const gw::testing::TempFolder folder_{"kill-loop"};
   const std::filesystem::path data_ = folder_.path() / "data";
-  const std::filesystem::path script_ = folder_.Write("win.json", kWinScript);
+  const std::filesystem::path winScript_ = folder_.Write("win.json", kWinScript);
+  const std::filesystem::path settingsScript_ = folder_.Write("settings.json", kSettingsScript);
 };
 
 TEST_F(KillLoopTest, AWinKilledAtAnyMomentIsSavedWholeOrNotAtAll) {
-  const Run reference = Play(std::nullopt);
+  const Run reference = Play(std::nullopt, winScript_);
   ASSERT_EQ(reference.exit, 0);
   ASSERT_TRUE(reference.winSeen && reference.winSaved) << "the script no longer wins level 1";
   ASSERT_GT(reference.reward, 0);
@@ -171,7 +193,7 @@ TEST_F(KillLoopTest, AWinKilledAtAnyMomentIsSavedWholeOrNotAtAll) {
     const Progress before = Saved();
     const auto killAfter =
         std::chrono::duration_cast<Clock::duration>(reference.toWin * aroundTheWin(random));
-    const Run run = Play(killAfter);
+    const Run run = Play(killAfter, winScript_);
     const Progress after = Saved();
     const Progress won{before.gold + reference.reward, 1, 1};
     ASSERT_TRUE(after == before || after == won) << "before " << before << ", after " << after;
@@ -182,6 +204,32 @@ TEST_F(KillLoopTest, AWinKilledAtAnyMomentIsSavedWholeOrNotAtAll) {
   }
   std::cout << "kill loop: " << rounds << " rounds, " << wonRounds << " with the win saved, "
             << rounds - wonRounds << " killed before it\n";
+}
+
+// Each toggle is saved whole and in order: a kill keeps the settings as they were before some toggle,
+// never the vibration switched without the sound switched before it, and never disturbs the progress.
+TEST_F(KillLoopTest, SettingsKilledWhileSavingKeepEveryEarlierToggle) {
+  const Run reference = Play(std::nullopt, settingsScript_);
+  ASSERT_EQ(reference.exit, 0);
+  std::mt19937 random(20251227);
+  std::uniform_real_distribution<double> duringTheToggles(0.3, 1.0);
+  int roundsWithBoth = 0;
+  const int rounds = Rounds();
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Progress progress = Saved();
+    const Settings before = SavedSettings();
+    const Settings sound{!before.soundOff, before.vibrationOff};
+    const Settings both{!before.soundOff, !before.vibrationOff};
+    Play(std::chrono::duration_cast<Clock::duration>(reference.toEnd * duringTheToggles(random)),
+         settingsScript_);
+    const Settings after = SavedSettings();
+    ASSERT_TRUE(after == before || after == sound || after == both) << "the vibration toggle landed alone";
+    ASSERT_EQ(Saved(), progress);
+    if (after == both) ++roundsWithBoth;
+  }
+  std::cout << "settings kill loop: " << rounds << " rounds, " << roundsWithBoth
+            << " with both toggles saved\n";
 }
 
 }  // namespace
