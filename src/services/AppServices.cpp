@@ -12,6 +12,7 @@ namespace services {
 
 AppServices::AppServices(const AppServicesOptions& options)
     : dataFolder_(gw::SaveLocation::Prepare(options.dataDir)),
+      lock_(dataFolder_),
       store_(std::make_unique<gw::SaveStore>(dataFolder_)) {
   if (options.remoteConfig) {
     if (auto problem = gw::RemoteConfigService::LoadFile(*options.remoteConfig))

@@ -1,12 +1,14 @@
-// The run's persistence and reporting services, set up once at start-up: the player's data folder, the
-// save store behind SaveManager and the stored preferences, the analytics output and the remote
-// configuration values. Everything is released (and the services emptied) when it goes away.
+// The run's persistence and reporting services, set up once at start-up: the player's data folder (locked
+// for this copy of the game alone), the save store behind SaveManager and the stored preferences, the
+// analytics output and the remote configuration values. Everything is released (and the services emptied)
+// when it goes away.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "platform/save/DataFolderLock.h"
 #include "platform/save/SaveStore.h"
 
 namespace services {
@@ -19,7 +21,7 @@ struct AppServicesOptions {
 class AppServices {
  public:
   // Throws std::runtime_error with a message for the player when the data folder or the remote
-  // configuration file cannot be used.
+  // configuration file cannot be used, or when another copy of the game holds the data folder.
   explicit AppServices(const AppServicesOptions& options);
   ~AppServices();
   AppServices(const AppServices&) = delete;
@@ -30,6 +32,7 @@ class AppServices {
 
  private:
   std::filesystem::path dataFolder_;
+  gw::DataFolderLock lock_;  // taken before the store opens, released after it closes
   std::unique_ptr<gw::SaveStore> store_;
 };
 

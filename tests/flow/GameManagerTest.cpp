@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "platform/save/SaveStore.h"
+#include "platform/save/SqliteDatabase.h"
 #include "ui/views/UIManager.h"
 
 namespace FlowTests {
@@ -36,6 +37,41 @@ TEST_F(GameManagerTest, WinsAdvanceTheLevelAndLoopFromTheLoopStart) {
   EXPECT_EQ(reports[0], "level_started 8");
   EXPECT_EQ(reports[1], "level_completed 8") << "the number the start carried";
   EXPECT_EQ(reports[6], "level_started 11");
+}
+
+// A win whose save the store refuses (another process holds the write lock) still plays out: the panel
+// shows the reward, the progress lives on in memory through the reload, and the next save writes it, the
+// gold and the level together.
+TEST_F(GameManagerTest, AWinWhoseSaveFailsIsShownKeptAndSavedLater) {
+  SaveLevel(2, 2);
+  const std::filesystem::path folder = store->file().parent_path();
+  store = std::make_unique<gw::SaveStore>(folder, /*busyTimeoutMs=*/0);
+  Tessaly::SaveManager::SaveManager::UseStore(store.get());
+  StartScene();
+  std::ostringstream events;
+  const gw::RunEventOutput output(events);
+  {
+    gw::SqliteDatabase other(store->file());
+    gw::SqliteTransaction writeLock(other);
+    EventManager::SetWin.Invoke();
+    EXPECT_TRUE(winPanel().gameObject().activeSelf());
+    EXPECT_EQ(winPanel().rewards, std::vector<int>{30});
+    EXPECT_EQ(panel().goldAmountText->text(), "$55");
+    EXPECT_NE(events.str().find(R"("level":"warning","text":"Progress could not be saved)"),
+              std::string::npos);
+    EXPECT_NE(events.str().find(R"("name":"win","level":3,"reward":30,"saved":false)"), std::string::npos)
+        << events.str();
+    EventManager::OpenNextLevel.Invoke(true);
+    engine.Run(2, kFrame);
+    EXPECT_EQ(data().levelData.FakeLevelIndex, 3) << "the next attempt starts from the progress in memory";
+    EXPECT_EQ(data().playerData.GoldAmount, 55);
+  }
+  EXPECT_EQ(SavedLevel().FakeLevelIndex, 2) << "nothing reached the store";
+  EXPECT_EQ(SavedPlayer().GoldAmount, 25);
+  EventManager::IncreaseDiamond.Invoke(1);
+  EXPECT_EQ(SavedLevel().FakeLevelIndex, 3);
+  EXPECT_EQ(SavedPlayer().GoldAmount, 55);
+  EXPECT_EQ(SavedPlayer().DiamondAmount, 4);
 }
 
 TEST_F(GameManagerTest, TheRewardIsTheListEntryUntilItsLastPositionThenTheFixedAmount) {

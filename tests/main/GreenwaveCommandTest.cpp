@@ -1,7 +1,9 @@
 // The executable as a player or a script runner uses it: its options, its exit codes and what it prints.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/save/DataFolderLock.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -110,6 +113,73 @@ TEST_F(GreenwaveCommandTest, AnUnknownSceneIsNamed) {
   EXPECT_NE(outcome.output.find("there is no scene \"Nowhere\" (scenes: Boot, Loading, PlayScene, Sample)"),
             std::string::npos)
       << outcome.output;
+}
+
+TEST_F(GreenwaveCommandTest, ASecondCopyOnTheSameDataFolderNamesItAndFails) {
+  std::filesystem::create_directories(data_);
+  const gw::DataFolderLock firstCopy(data_);
+  const Outcome outcome = Run("--headless --frames 1", "2>&1 >/dev/null");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(
+      outcome.output.find("the data folder " + data_.string() + " is in use by another copy of the game"),
+      std::string::npos)
+      << outcome.output;
+}
+
+// A save.db the game may not write to: the win is still shown and the run ends well, the failure is named
+// at start, and nothing pretends to be saved. As root the game runs as nobody, for whom the mode counts.
+TEST_F(GreenwaveCommandTest, AReadOnlySaveDatabaseStillLetsTheLevelBeWon) {
+  ASSERT_EQ(Run("--headless --frames 300 --script " +
+                Script("menu.json", R"([{"frame": 250, "tapScreen": [270, 655]}])"))
+                .exitCode,
+            0);
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(data_, std::filesystem::perms::all);
+  for (const auto& entry : std::filesystem::directory_iterator(data_)) {
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+  }
+  std::filesystem::permissions(data_ / "save.db", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+  const std::string asPlayer = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const std::string win = Script("win.json", R"({"steps": [{"frame": 250, "tapScreen": [270, 655]},
+      {"frame": 420, "tapScreen": [330, 472]}], "quitAfter": 700})");
+  const Outcome outcome =
+      Run("--headless --events --script " + win, "2>/dev/null", "ASAN_OPTIONS=detect_leaks=0 " + asPlayer);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+  bool warnedAtStart = false;
+  bool won = false;
+  for (const nlohmann::json& line : JsonLines(outcome.output)) {
+    if (line["type"] == "log" && line["frame"] == 0 &&
+        line["text"].get<std::string>().find("Progress could not be saved") != std::string::npos &&
+        line["text"].get<std::string>().find("read-only") != std::string::npos)
+      warnedAtStart = true;
+    if (line["type"] == "event" && line["name"] == "win") {
+      won = true;
+      EXPECT_EQ(line["saved"], false) << line;
+    }
+  }
+  EXPECT_TRUE(warnedAtStart) << outcome.output;
+  EXPECT_TRUE(won) << outcome.output;
+}
+
+// A FIFO stands where the game reads a file: the run must fail at once, naming it, instead of hanging.
+TEST_F(GreenwaveCommandTest, AFifoInPlaceOfAFileIsNamedAndFailsTheRun) {
+  std::filesystem::create_directories(data_);
+  const std::filesystem::path fifoScript = folder_.path() / "script.json";
+  ASSERT_EQ(::mkfifo((data_ / "save.db").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(fifoScript.c_str(), 0644), 0);
+  const Outcome outcome = Run("--headless --frames 1", "2>&1 >/dev/null");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.output.find((data_ / "save.db").string() + ": it is a FIFO, not a regular file"),
+            std::string::npos)
+      << outcome.output;
+  std::filesystem::remove(data_ / "save.db");
+  const Outcome script =
+      Run("--headless --frames 1 --script '" + fifoScript.string() + "'", "2>&1 >/dev/null");
+  EXPECT_EQ(script.exitCode, 1);
+  EXPECT_NE(script.output.find(fifoScript.string() + ": cannot be read: it is a FIFO"), std::string::npos)
+      << script.output;
 }
 
 }  // namespace

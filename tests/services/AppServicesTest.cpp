@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/app/Engine.h"
@@ -57,6 +58,24 @@ TEST_F(AppServicesTest, ARemoteNumberNoDoubleHoldsIsAClearError) {
                                          ": at /popup_options/rateUsPopupLevel: expected a number within the "
                                          "range of a double, got 1e999 (line 2, column 41)");
   }
+}
+
+// Two copies on one data folder would overwrite each other's records: the second is refused, naming the
+// folder, until the first lets go.
+TEST_F(AppServicesTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  std::optional<services::AppServices> first(
+      std::in_place, services::AppServicesOptions{.dataDir = data, .remoteConfig = std::nullopt});
+  try {
+    services::AppServices second({.dataDir = data, .remoteConfig = std::nullopt});
+    FAIL() << "a second copy opened the data folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("the data folder " + data.string() + " is in use"),
+              std::string::npos)
+        << e.what();
+  }
+  first.reset();
+  services::AppServices again({.dataDir = data, .remoteConfig = std::nullopt});
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "greenwave.lock"));
 }
 
 }  // namespace AppServicesTests

@@ -109,15 +109,25 @@ void GameManager::SetWin() {
   if (triggerOnce) return;
   triggerOnce = true;
   if (dataManager) {
+    const int level = dataManager->levelData.FakeLevelIndex + 1;
     const int reward = RewardFor(dataManager->levelData.FakeLevelIndex);
-    gw::RunEvents::Emit("win", {{"level", dataManager->levelData.FakeLevelIndex + 1}, {"reward", reward}});
-    EventManager::IncreaseGold.Invoke(reward);
-    AdvanceLevelIndexes();
+    SaveWinProgress(reward);
+    // After the save, so a reported win is a saved one unless "saved" says otherwise.
+    gw::RunEvents::Emit("win", {{"level", level},
+                                {"reward", reward},
+                                {"saved", Tessaly::SaveManager::SaveManager::IsEverythingSaved()}});
     ShowWinPanel(reward);
     if (soundManager) soundManager->PlayAudio(SoundType::LevelCompleted, -1.f);
-    SaveLevelData();
   }
   currentGameState = GameStates::GameOver;
+}
+
+void GameManager::SaveWinProgress(int reward) {
+  // One transaction: a kill or a failing store never pays the gold without advancing the level.
+  const Tessaly::SaveManager::SaveBatch win;
+  EventManager::IncreaseGold.Invoke(reward);
+  AdvanceLevelIndexes();
+  SaveLevelData();
 }
 
 void GameManager::ShowWinPanel(int reward) {

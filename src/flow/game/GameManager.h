@@ -1,8 +1,9 @@
 // The play scene's referee. On creation it reports the level start and skips a level whose tutorial is
 // already completed once the level list is looping. The first of the win and lose notifications decides
 // the attempt: a win pays the level's gold, advances the level counters (the list loops from its loop
-// start while the number shown keeps counting), opens the win view, plays the level-completed sound and
-// saves; a loss opens the lose view a second later. The next-level notification reports the outcome and
+// start while the number shown keeps counting) and saves both in one transaction, then opens the win view
+// and plays the level-completed sound (a save that fails leaves the progress in memory and the game
+// going); a loss opens the lose view a second later. The next-level notification reports the outcome and
 // reloads the play scene, which builds the (possibly advanced) level.
 //
 // The play scene is reloaded through the RestartLevel notification, which the level loader handles by
@@ -70,6 +71,8 @@ class GameManager : public gw::Behaviour {
   void SaveLevelData();
   void ReloadPlayScene();
   void ShowWinPanel(int reward);
+  // Pays the reward and advances the level indexes, saved together.
+  void SaveWinProgress(int reward);
 
   bool reloadOnStart_ = false;
 };

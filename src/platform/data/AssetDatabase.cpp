@@ -1,10 +1,9 @@
 #include "platform/data/AssetDatabase.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/data/DataFileReader.h"
+#include "platform/files/RegularFile.h"
 
 namespace gw {
 namespace {
@@ -71,14 +70,12 @@ bool AssetDatabase::IsLoaded(std::string_view path) const {
 }
 
 std::string AssetDatabase::ReadText(const std::string& path) const {
-  const std::filesystem::path file = root_ / path;
-  std::ifstream in(file, std::ios::binary);
-  if (!std::filesystem::is_regular_file(file) || !in) {
+  FileText file = ReadRegularFile(root_ / path);
+  if (!file.problem) return std::move(file.text);
+  if (file.missing) {
     throw DataFileError(path + ": file not found in " + root_.generic_string());
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  throw DataFileError(path + ": cannot be read from " + root_.generic_string() + ": " + *file.problem);
 }
 
 void AssetDatabase::ReadRecord(std::string_view path, const std::function<void(FieldVisitor&)>& visit) const {

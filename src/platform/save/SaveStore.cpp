@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/files/RegularFile.h"
 #include "platform/log/Debug.h"
 
 namespace gw {
@@ -73,6 +74,10 @@ std::optional<std::string> SwitchToWal(const SqliteDatabase& database) {
   }
 }
 
+bool HasOurSchema(const SqliteDatabase& database) {
+  return SqliteStatement(database, kDescribeSchema).QueryText() == kExpectedSchema;
+}
+
 void Configure(const SqliteDatabase& database) {
   const auto mode = SwitchToWal(database);
   if (mode != "wal") {
@@ -81,6 +86,9 @@ void Configure(const SqliteDatabase& database) {
                       mode.value_or("its default journal"));
   }
   database.Execute("PRAGMA synchronous=FULL");
+  // A store that already has its table needs no write to open, so it opens while another process holds
+  // the write lock, or read-only.
+  if (HasOurSchema(database)) return;
   SqliteTransaction transaction(database);
   database.Execute(kCreateSchema);
   transaction.Commit();
@@ -123,23 +131,36 @@ bool HasDatabaseHeader(const std::filesystem::path& file) {
   return in.gcount() == 0 || start == kHeader;
 }
 
-SqliteDatabase Connect(const std::filesystem::path& file) {
+SqliteDatabase Connect(const std::filesystem::path& file, int busyTimeoutMs) {
   SqliteDatabase database(file);
-  sqlite3_busy_timeout(database.handle(), SaveStore::kBusyTimeoutMs);
+  sqlite3_busy_timeout(database.handle(), busyTimeoutMs);
   return database;
 }
 
-std::optional<std::string> OpenProblem(const std::filesystem::path& file) {
+std::optional<std::string> OpenProblem(const std::filesystem::path& file, int busyTimeoutMs) {
   if (!HasDatabaseHeader(file)) return "it does not start with the SQLite header";
-  return FindProblem(Connect(file));
+  return FindProblem(Connect(file, busyTimeoutMs));
+}
+
+// SQLite would block forever opening a FIFO under the name of the database or of a companion file.
+void RequireRegularFiles(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+    const std::filesystem::path path = WithSuffix(file, suffix);
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) continue;
+    if (auto problem = RegularFileProblem(path)) {
+      throw std::runtime_error("save store: cannot open " + path.string() + ": " + *problem);
+    }
+  }
 }
 
 }  // namespace
 
-SqliteDatabase SaveStore::Open(const std::filesystem::path& file) {
+SqliteDatabase SaveStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
+  RequireRegularFiles(file);
   // The damaged file must be closed before it is renamed, hence the probe on a connection of its own.
-  if (auto problem = OpenProblem(file)) MoveFileAside(file, *problem);
-  SqliteDatabase database = Connect(file);
+  if (auto problem = OpenProblem(file, busyTimeoutMs)) MoveFileAside(file, *problem);
+  SqliteDatabase database = Connect(file, busyTimeoutMs);
   if (auto problem = FindProblem(database)) {
     throw std::runtime_error("save store: " + file.string() + " is still unusable: " + *problem);
   }
@@ -147,8 +168,8 @@ SqliteDatabase SaveStore::Open(const std::filesystem::path& file) {
   return database;
 }
 
-SaveStore::SaveStore(const std::filesystem::path& folder)
-    : database_(Open(folder / kFileName)),
+SaveStore::SaveStore(const std::filesystem::path& folder, int busyTimeoutMs)
+    : database_(Open(folder / kFileName, busyTimeoutMs)),
       upsert_(database_,
               "INSERT INTO records(key, value, updated_at) VALUES(?1, ?2, ?3) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated_at = excluded.updated_at"),
@@ -162,6 +183,25 @@ SaveStore::SaveStore(const std::filesystem::path& folder)
 // the busy timeout applies.
 void SaveStore::Save(std::string_view key, std::string_view jsonText) {
   upsert_.Run({key, jsonText, NowMs()});
+}
+
+void SaveStore::SaveAll(const std::vector<Record>& records) {
+  if (records.empty()) return;
+  if (readOnly()) throw std::runtime_error(ReadOnlyMessage());
+  try {
+    SqliteTransaction transaction(database_);
+    const std::int64_t now = NowMs();
+    for (const Record& record : records) upsert_.Run({record.key, record.jsonText, now});
+    transaction.Commit();
+  } catch (const SqliteError& error) {
+    // SQLite's own words for the code ("database is locked"), without the statement.
+    throw SqliteError(error.code(),
+                      "save store: cannot save to " + file().string() + ": " + sqlite3_errstr(error.code()));
+  }
+}
+
+std::string SaveStore::ReadOnlyMessage() const {
+  return "save store: cannot save to " + file().string() + ": the file is read-only";
 }
 
 std::optional<std::string> SaveStore::Load(std::string_view key) const {
@@ -191,6 +231,10 @@ std::optional<std::string> SaveStore::MoveAside(std::string_view key, std::strin
   Debug::LogWarning("save store: the record under key '" + std::string(key) + "' could not be read (" +
                     std::string(reason) + "); kept it under '" + backupKey + "'");
   return backupKey;
+}
+
+bool SaveStore::readOnly() const {
+  return sqlite3_db_readonly(database_.handle(), "main") == 1;
 }
 
 std::string SaveStore::CheckIntegrity() const {

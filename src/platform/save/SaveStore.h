@@ -2,7 +2,11 @@
 // whole record as JSON text written by the layer above. Every save is a single transaction, so a crash
 // keeps either the old or the new record, never part of one. The database runs in WAL mode with
 // synchronous=FULL, so a save that returned survives a crash of the process or of the machine; a busy
-// timeout makes two running copies of the game wait for each other's writes instead of failing.
+// timeout makes another process that writes to the store wait for it instead of failing at once. SaveAll
+// writes several records in one transaction (a win's reward and level advance), so they land together or
+// not at all. A save.db that cannot be written (a read-only file, which SQLite opens read-only without a
+// word) still opens: readOnly() says so and every save throws. save.db and its companion files must be
+// regular files; anything else (a FIFO, a folder) is refused with an error instead of hanging the open.
 // A file that is not a usable save database is renamed to save.db.corrupt-N (never over an older one)
 // with a warning, and a fresh database takes its place. A value the layer above cannot read goes aside
 // under a backup key with MoveAside. One SaveStore per thread; any number of them, in any number of
@@ -28,9 +32,17 @@ class SaveStore {
 
   // Opens or creates <folder>/save.db; the folder must exist (SaveLocation::Prepare makes it). Throws
   // std::runtime_error naming the file and SQLite's message for anything it cannot recover from.
-  explicit SaveStore(const std::filesystem::path& folder);
+  // `busyTimeoutMs` is how long a save waits for another process's write lock before it fails.
+  explicit SaveStore(const std::filesystem::path& folder, int busyTimeoutMs = kBusyTimeoutMs);
+
+  struct Record {
+    std::string key;
+    std::string jsonText;
+  };
 
   void Save(std::string_view key, std::string_view jsonText);
+  // Every record in one transaction: all of them are saved or, when it throws, none.
+  void SaveAll(const std::vector<Record>& records);
   std::optional<std::string> Load(std::string_view key) const;
   bool HasKey(std::string_view key) const;
   // Removing a key that is not there does nothing.
@@ -45,10 +57,15 @@ class SaveStore {
   // SQLite's integrity check: "ok", or the problems it found.
   std::string CheckIntegrity() const;
 
+  // SQLite opened the file for reading only (its permissions forbid writing): every save will fail.
+  bool readOnly() const;
+  // What a save to a read-only store fails with.
+  std::string ReadOnlyMessage() const;
+
   const std::filesystem::path& file() const { return database_.file(); }
 
  private:
-  static SqliteDatabase Open(const std::filesystem::path& file);
+  static SqliteDatabase Open(const std::filesystem::path& file, int busyTimeoutMs);
 
   SqliteDatabase database_;
   // Statements are cached state, not part of the store's observable value.

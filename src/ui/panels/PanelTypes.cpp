@@ -7,6 +7,7 @@
 #include "ui/panels/LostPanelView.h"
 #include "ui/panels/MainMenuPanel.h"
 #include "ui/panels/ProgressPanelView.h"
+#include "ui/panels/SaveNotice.h"
 #include "ui/panels/Score.h"
 #include "ui/panels/ScorePanelView.h"
 #include "ui/panels/SettingsPanelView.h"
@@ -18,6 +19,7 @@ void RegisterPanelTypes() {
   gw::RegisterComponent<LostPanelView>("LostPanelView");
   gw::RegisterComponent<MainMenuPanel>("MainMenuPanel");
   gw::RegisterComponent<SettingsPanelView>("SettingsPanelView");
+  gw::RegisterComponent<SaveNotice>("SaveNotice");
   gw::RegisterComponent<GeneralButtonController>("GeneralButtonController");
   gw::RegisterComponent<GesturePanelView>("GesturePanelView");
   gw::RegisterComponent<ProgressPanelView>("ProgressPanelView");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "DataTestSupport.h"
@@ -10,6 +12,9 @@ namespace gw::testing {
 namespace {
 
 enum class Load { Scene, Asset, SceneList };
+
+// A file text that stands for a FIFO made under the file's name instead of a file.
+constexpr const char* kFifo = "<fifo>";
 
 struct BadFileCase {
   std::string name;
@@ -31,7 +36,11 @@ class BadDataFileTest : public DataFileTest, public ::testing::WithParamInterfac
     for (const auto& [path, text] : GetParam().files) {
       const std::filesystem::path file = assets.root() / path;
       std::filesystem::create_directories(file.parent_path());
-      std::ofstream(file) << text;
+      if (text == kFifo) {
+        ::mkfifo(file.c_str(), 0644);
+      } else {
+        std::ofstream(file) << text;
+      }
     }
   }
   ~BadDataFileTest() override { std::filesystem::remove_all(assets.root()); }
@@ -214,6 +223,16 @@ const BadFileCase kCases[] = {
      {"scenes/S.json: at /objects/0/components/0/fields/level: data/a.json: at /fields/next: data/b.json: at "
       "/fields/title: expected a string, got number"}},
     {"MissingSceneFile", {}, Load::Scene, "Nowhere", {"scenes/Nowhere.json: file not found"}},
+    {"SceneFileThatIsAFifo",
+     {{"scenes/S.json", kFifo}},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: cannot be read from ", ": it is a FIFO, not a regular file"}},
+    {"TemplateThatIsAFifo",
+     {SceneFile(R"({"objects": [{"template": "templates/t.json"}]})"), {"templates/t.json", kFifo}},
+     Load::Scene,
+     "S",
+     {"scenes/S.json: at /objects/0/template: templates/t.json: cannot be read from ", "it is a FIFO"}},
     {"UnknownDataAssetType",
      {{"data/a.json", R"({"type": "LevelTabel", "fields": {}})"}},
      Load::Asset,

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +18,8 @@ namespace gw {
 namespace {
 
 using ::testing::ElementsAre;
+
+constexpr int kSqliteBusy = 5;  // SQLITE_BUSY; sqlite3.h stays out of the tests
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -194,6 +198,67 @@ TEST_F(SaveStoreTest, UnopenableFileThrowsWithThePath) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find((missing / SaveStore::kFileName).string()), std::string::npos)
         << error.what();
+  }
+}
+
+// The records of one win go in together: a save that cannot take the write lock writes none of them.
+TEST_F(SaveStoreTest, SaveAllWritesEveryRecordOrNone) {
+  SaveStore store(temp_.path(), /*busyTimeoutMs=*/0);
+  store.SaveAll({{"PlayerData", "1"}, {"LevelData", "1"}});
+  SaveStore other(temp_.path());
+  SqliteDatabase holder(DatabaseFile());
+  SqliteTransaction writeLock(holder);
+  try {
+    store.SaveAll({{"PlayerData", "2"}, {"LevelData", "2"}});
+    FAIL() << "saved while another connection held the write lock";
+  } catch (const SqliteError& error) {
+    EXPECT_EQ(error.code(), kSqliteBusy);
+    EXPECT_NE(std::string(error.what()).find("database is locked"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(other.Load("PlayerData"), "1");
+  EXPECT_EQ(other.Load("LevelData"), "1");
+  writeLock.Commit();
+  store.SaveAll({{"PlayerData", "2"}, {"LevelData", "2"}});
+  EXPECT_EQ(other.Load("PlayerData"), "2");
+  EXPECT_EQ(other.Load("LevelData"), "2");
+}
+
+// Opening needs no write once the table is there, so a store whose write lock another process holds still
+// opens and reads.
+TEST_F(SaveStoreTest, AStoreOpensAndReadsWhileAnotherProcessHoldsTheWriteLock) {
+  SaveStore(temp_.path()).Save("progress", "3");
+  SqliteDatabase holder(DatabaseFile());
+  SqliteTransaction writeLock(holder);
+  const SaveStore store(temp_.path(), /*busyTimeoutMs=*/0);
+  EXPECT_EQ(store.Load("progress"), "3");
+  EXPECT_FALSE(store.readOnly());
+}
+
+// Anything but a regular file under the database's name (or a companion's) would hang or confuse SQLite.
+TEST_F(SaveStoreTest, ANonRegularFileUnderTheStoresNamesIsRefusedNamingIt) {
+  struct Case {
+    const char* name;
+    bool fifo;  // else a folder
+    const char* expected;
+  };
+  for (const Case c :
+       {Case{"save.db", true, "it is a FIFO"}, Case{"save.db", false, "it is a folder"},
+        Case{"save.db-wal", true, "it is a FIFO"}, Case{"save.db-shm", true, "it is a FIFO"}}) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = temp_.path() / c.name;
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_directory(path);
+    }
+    try {
+      SaveStore store(temp_.path());
+      ADD_FAILURE() << "opened a store over " << c.name;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(path.string() + ": " + c.expected), std::string::npos)
+          << error.what();
+    }
+    std::filesystem::remove_all(path);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/app/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/save/SaveStore.h"
+#include "platform/save/SqliteDatabase.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
 
@@ -138,6 +139,92 @@ TEST_F(SaveManagerTest, WithoutAStoreSavesWarnAndLoadsGiveTheDefault) {
   SaveManager::SaveValue("PlayerData", 5);
   EXPECT_EQ(SaveManager::LoadValue("PlayerData", 9), 9);
   EXPECT_TRUE(log.Contains("No save store", gw::LogType::Warning));
+}
+
+// Another process holds the store's write lock for as long as this lives.
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::filesystem::path& folder)
+      : database_(folder / gw::SaveStore::kFileName), lock_(std::in_place, database_) {}
+  void Release() { lock_.reset(); }
+
+ private:
+  gw::SqliteDatabase database_;
+  std::optional<gw::SqliteTransaction> lock_;
+};
+
+class FailingSaveTest : public SaveManagerTest {
+ protected:
+  FailingSaveTest() {
+    store = std::make_unique<gw::SaveStore>(folder.path(), /*busyTimeoutMs=*/0);
+    SaveManager::UseStore(store.get());
+  }
+  // What another process reading the store would see.
+  std::optional<std::string> OnDisk(const std::string& key) const {
+    return gw::SaveStore(folder.path()).Load(key);
+  }
+};
+
+// A refused save keeps the value in memory, says so once, and goes to the store with the next save.
+TEST_F(FailingSaveTest, ARefusedSaveIsKeptReportedOnceAndWrittenByTheNextSave) {
+  WriteLockHolder other(folder.path());
+  gw::LogCapture log;
+  SaveManager::SaveValue("LevelData", Progress{2, "Level 2", {}});
+  SaveManager::SaveValue("PlayerData", 40);
+  EXPECT_EQ(SaveManager::LoadValue("LevelData", Progress{}).RealLevelIndex, 2) << "read back from memory";
+  EXPECT_EQ(SaveManager::LoadValue("PlayerData", 0), 40);
+  EXPECT_FALSE(SaveManager::IsEverythingSaved());
+  ASSERT_TRUE(SaveManager::SaveProblem().has_value());
+  EXPECT_NE(SaveManager::SaveProblem()->find("database is locked"), std::string::npos)
+      << *SaveManager::SaveProblem();
+  EXPECT_EQ(log.Count("Progress could not be saved"), 1);
+
+  other.Release();
+  EXPECT_EQ(OnDisk("LevelData"), std::nullopt);
+  SaveManager::SaveValue("SoundsEnabled", false);
+  EXPECT_TRUE(SaveManager::IsEverythingSaved());
+  EXPECT_EQ(SaveManager::SaveProblem(), std::nullopt);
+  EXPECT_EQ(OnDisk("PlayerData"), "40");
+  EXPECT_EQ(OnDisk("SoundsEnabled"), "false");
+  EXPECT_NE(OnDisk("LevelData").value_or("").find("\"RealLevelIndex\":2"), std::string::npos);
+  EXPECT_TRUE(log.Contains("Progress is saved again"));
+}
+
+// A batch reaches the store whole when its outermost scope closes, and not at all when it fails.
+TEST_F(FailingSaveTest, ABatchIsWrittenWholeWhenItsOutermostScopeCloses) {
+  {
+    const Tessaly::SaveManager::SaveBatch win;
+    SaveManager::SaveValue("PlayerData", 75);
+    {
+      const Tessaly::SaveManager::SaveBatch nested;
+      SaveManager::SaveValue("LevelData", Progress{3, "Level 3", {}});
+    }
+    EXPECT_EQ(OnDisk("LevelData"), std::nullopt) << "nothing is written before the batch closes";
+    EXPECT_EQ(SaveManager::LoadValue("PlayerData", 0), 75) << "the batch's values read back at once";
+  }
+  EXPECT_EQ(OnDisk("PlayerData"), "75");
+  EXPECT_NE(OnDisk("LevelData"), std::nullopt);
+
+  WriteLockHolder other(folder.path());
+  {
+    const Tessaly::SaveManager::SaveBatch win;
+    SaveManager::SaveValue("PlayerData", 175);
+    SaveManager::SaveValue("LevelData", Progress{4, "Level 4", {}});
+  }
+  other.Release();
+  EXPECT_EQ(OnDisk("PlayerData"), "75") << "neither record of the refused batch was written";
+  EXPECT_EQ(SaveManager::LoadValue("PlayerData", 0), 175);
+}
+
+TEST_F(FailingSaveTest, ABatchLeftByAnExceptionWritesNothing) {
+  try {
+    const Tessaly::SaveManager::SaveBatch win;
+    SaveManager::SaveValue("PlayerData", 75);
+    throw std::runtime_error("the win failed half-way");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(OnDisk("PlayerData"), std::nullopt);
+  EXPECT_EQ(SaveManager::LoadValue("PlayerData", 5), 5);
 }
 
 }  // namespace SaveTests

@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <span>
-#include <sstream>
 
 #include "platform/data/DataFileError.h"
 #include "platform/data/DataFileReader.h"
+#include "platform/files/RegularFile.h"
 
 namespace gw {
 
@@ -154,11 +153,9 @@ InputScript InputScript::Parse(std::string file, std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataFileError(path.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(path.string(), text.str());
+  const FileText file = ReadRegularFile(path);
+  if (file.problem) throw DataFileError(path.string() + ": cannot be read: " + *file.problem);
+  return Parse(path.string(), file.text);
 }
 
 }  // namespace gw

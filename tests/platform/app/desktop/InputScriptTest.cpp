@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "platform/app/desktop/InputScript.h"
 #include "platform/data/DataFileError.h"
+#include "support/TempFolder.h"
 
 namespace gw {
 namespace {
@@ -83,12 +85,28 @@ TEST(InputScriptTest, BadScriptsNameTheFileThePlaceAndTheReason) {
   }
 }
 
-TEST(InputScriptTest, AMissingFileIsNamed) {
-  try {
-    InputScript::Load("/nonexistent/greenwave-script.json");
-    FAIL() << "loaded a missing file";
-  } catch (const DataFileError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/greenwave-script.json: cannot be read");
+// A FIFO given as the script would otherwise hang the run before its first frame.
+TEST(InputScriptTest, AScriptThatIsNotAReadableFileIsNamedWithTheReason) {
+  const testing::TempFolder temp{"script"};
+  const std::filesystem::path fifo = temp.path() / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  struct Case {
+    std::filesystem::path file;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/nonexistent/greenwave-script.json",
+       "/nonexistent/greenwave-script.json: cannot be read: it does not exist"},
+      {fifo, fifo.string() + ": cannot be read: it is a FIFO, not a regular file"},
+      {temp.path(), temp.path().string() + ": cannot be read: it is a folder, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    try {
+      InputScript::Load(c.file);
+      ADD_FAILURE() << "loaded " << c.file;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.what(), c.expected);
+    }
   }
 }
 
