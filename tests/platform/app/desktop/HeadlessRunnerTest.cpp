@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/TextLabel.h"
 
 namespace gw::testing {
 namespace {
@@ -97,7 +98,7 @@ TEST(HeadlessRunnerTest, AnUnknownSceneOrABadScriptStopsTheRunBeforeItStarts) {
     runner.Run();
     FAIL() << "ran an unknown scene";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "there is no scene \"Nowhere\" (scenes: Probe, Quitter)");
+    EXPECT_STREQ(e.what(), "there is no scene \"Nowhere\" (scenes: Probe, Quitter, Broken, ToBroken, Lost)");
   }
 
   const ScratchFile script("bad.json", R"([{"frame": 1, "tap": "Probe", "hold": 2}])");
@@ -109,6 +110,42 @@ TEST(HeadlessRunnerTest, AnUnknownSceneOrABadScriptStopsTheRunBeforeItStarts) {
     EXPECT_EQ(std::string(e.what()), script.path().string() +
                                          ": at /0/hold: unknown member of a step "
                                          "(frame, tap, tapScreen, key)");
+  }
+}
+
+struct LoadFailureCase {
+  const char* scene;
+  int framesRun;  // the run ends in the frame of the failure
+  const char* error;
+  const char* fileShown;  // the file the error screen names; empty for none
+};
+
+TEST(HeadlessRunnerTest, ASceneThatFailsToLoadEndsTheRunWithAnErrorScreen) {
+  const LoadFailureCase cases[] = {
+      {"Broken", 0, "scenes/Broken.json: at /objects/0/components/0/fields/quitAtFrame",
+       "scenes/Broken.json"},
+      {"ToBroken", 4, "scenes/Broken.json: at /objects/0/components/0/fields/quitAtFrame",
+       "scenes/Broken.json"},
+      {"Lost", 5,
+       "Scene with build index 9 couldn't be loaded because it has not been added to the build settings "
+       "(asked by RunProbe on 'Probe'); the build list has 5 scenes",
+       ""},
+  };
+  for (const LoadFailureCase& c : cases) {
+    RunOptions options = ProbeOptions();
+    options.scene = c.scene;
+    options.frames = 60;
+    HeadlessRunner runner(options);
+    const RunResult result = runner.Run();
+    EXPECT_EQ(result.exitCode, 1) << c.scene;
+    EXPECT_EQ(result.framesRun, c.framesRun) << c.scene;
+    ASSERT_EQ(result.errors.size(), 1u) << c.scene;
+    EXPECT_NE(result.errors[0].find(c.error), std::string::npos) << result.errors[0];
+    const GameObject* file = GameObject::Find("Load Error/File");
+    ASSERT_NE(file, nullptr) << c.scene;
+    const std::string shown = *c.fileShown ? std::string("A bad file: ") + c.fileShown : "";
+    EXPECT_EQ(file->GetComponent<TextLabel>()->text(), shown) << c.scene;
+    EXPECT_EQ(GameObject::Find("Load Error/Message")->GetComponent<TextLabel>()->text(), result.errors[0]);
   }
 }
 
