@@ -16,5 +16,5 @@ void LevelLoader::Start() {
 }
 
 void LevelLoader::OpenNextLevel() {
-  gw::World::Current().LoadScene(kPlaySceneName);
+  gw::World::Current().LoadScene(kPlaySceneName, "LevelLoader on '" + gameObject().ScenePath() + "'");
 }

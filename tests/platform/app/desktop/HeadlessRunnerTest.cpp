@@ -182,7 +182,10 @@ TEST(HeadlessRunnerTest, AStepThatCannotBePlayedIsReportedAndFailsTheRunAtTheEnd
     {"frame": 2, "tap": "Props/Nothing"},
     {"frame": 4, "tap": "Hidden"},
     {"frame": 6, "tap": "Behind"},
-    {"frame": 8, "tap": "Props/Marker"}
+    {"frame": 7, "tapScreen": [540, 960]},
+    {"frame": 8, "tap": "Props/Marker"},
+    {"frame": 9, "tapScreen": [-1, 10]},
+    {"frame": 10, "tapScreen": [100, 961]}
   ])");
   options.script = script.path();
   std::ostringstream out;
@@ -193,26 +196,30 @@ TEST(HeadlessRunnerTest, AStepThatCannotBePlayedIsReportedAndFailsTheRunAtTheEnd
     result = runner.Run();
   }
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.framesRun, 12);  // the run went on
-  EXPECT_EQ(RunProbe::presses.size(), 1u);
+  EXPECT_EQ(result.framesRun, 12);          // the run went on
+  EXPECT_EQ(RunProbe::presses.size(), 2u);  // the marker and the screen's far corner
   const std::string file = script.path().string();
   EXPECT_EQ(result.errors,
             (std::vector<std::string>{
                 file + ": at /0: no active object at \"Props/Nothing\"",
                 file + ": at /1: no active object at \"Hidden\"",
                 file + ": at /2: cannot tap \"Behind\": it is not on screen (projected to (270, 480))",
+                file + ": at /5: cannot tap (-1, 10): it is off the 540 x 960 screen",
+                file + ": at /6: cannot tap (100, 961): it is off the 540 x 960 screen",
             }));
 
   const std::vector<nlohmann::json> events = EventLines(out.str(), "event");
-  ASSERT_EQ(events.size(), 3u) << out.str();
+  ASSERT_EQ(events.size(), 5u) << out.str();
   EXPECT_EQ(events[0]["name"], "script_error");
   EXPECT_EQ(events[0]["frame"], 2);
   EXPECT_EQ(events[0]["step"], "/0");
   EXPECT_EQ(events[0]["reason"], "no active object at \"Props/Nothing\"");
   EXPECT_EQ(events[2]["frame"], 6);
   // Each failure is also an error line of the log.
+  EXPECT_EQ(events[3]["frame"], 9);
+  EXPECT_EQ(events[3]["scriptFrame"], 9);
   const std::vector<nlohmann::json> logs = EventLines(out.str(), "log");
-  ASSERT_EQ(logs.size(), 3u);
+  ASSERT_EQ(logs.size(), 5u);
   EXPECT_EQ(logs[0]["level"], "error");
   EXPECT_EQ(logs[0]["text"], result.errors[0]);
 }
