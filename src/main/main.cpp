@@ -36,15 +36,15 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   gw::RunOptions& run = line.run;
   app.add_flag("--headless", run.headless,
                "Run without a window or sound, with fixed 1/60 s frames (for scripts, replays and tests)");
-  app.add_option("--width", run.width, "Window (or headless screen) width in pixels")
-      ->capture_default_str()
-      ->check(CLI::Range(1, 16384));
-  app.add_option("--height", run.height, "Window (or headless screen) height in pixels")
-      ->capture_default_str()
-      ->check(CLI::Range(1, 16384));
+  const std::string sides = " in pixels, 1 to " + std::to_string(gw::RunOptions::kMaxSurfaceSide);
+  app.add_option("--width", run.width, "Window (or headless screen) width" + sides)->capture_default_str();
+  app.add_option("--height", run.height, "Window (or headless screen) height" + sides)->capture_default_str();
   app.add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
-  app.add_option("--frames", line.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", line.seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
+  // Ranges are checked by RunOptions::Validate, after parsing.
+  app.add_option("--frames", line.frames, "Stop after this many frames");
+  app.add_option("--seconds", line.seconds,
+                 "Stop after this much game time (0 to " +
+                     std::to_string(static_cast<int>(gw::RunOptions::kMaxSeconds)) + ")");
   app.add_option("--script", run.script, "JSON input script of taps and keys, by frame")
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", run.screenshot, "Write the last frame to this PNG file");
@@ -103,8 +103,19 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("greenwave ") + GW_VERSION);
   CommandLine line;
   AddOptions(app, line);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end here with 0; every bad option is the documented 1, not CLI11's own codes.
+    return app.exit(e) == 0 ? 0 : kExitFailure;
+  }
   ApplyPresence(app, line);
+  try {
+    line.run.Validate();
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "greenwave: " << e.what() << "\nRun with --help for more information.\n";
+    return kExitFailure;
+  }
 
   std::unique_ptr<gw::RunEventOutput> events;
   if (line.events) events = std::make_unique<gw::RunEventOutput>(std::cout);

@@ -182,4 +182,52 @@ TEST_F(GreenwaveCommandTest, AFifoInPlaceOfAFileIsNamedAndFailsTheRun) {
       << script.output;
 }
 
+struct BadOption {
+  const char* arguments;
+  const char* message;  // part of what standard error says
+};
+
+TEST_F(GreenwaveCommandTest, EveryBadOptionExitsWithOneAndSaysWhy) {
+  const BadOption cases[] = {
+      {"--seconds nan", "--seconds: expected a finite number of seconds from 0 to 1000000, got nan"},
+      {"--seconds 1e300", "--seconds: expected a finite number of seconds from 0 to 1000000, got 1e+300"},
+      {"--seconds -1", "got -1"},
+      {"--frames -3", "--frames: expected a frame count from 0 to 2147483647, got -3"},
+      {"--width 16384 --height 16384 --screenshot big.png",
+       "--width: expected pixels from 1 to 4096, got 16384"},
+      {"--height 0", "--height: expected pixels from 1 to 4096, got 0"},
+      {"--frames ten", "--frames"},
+      {"--frames 99999999999", "--frames"},
+      {"--no-such-option", "--no-such-option"},
+      {"--script /nonexistent/script.json", "--script"},
+      {"--assets /nonexistent/assets", "--assets"},
+      {"--seed", "--seed"},
+  };
+  for (const BadOption& c : cases) {
+    const Outcome outcome = Run(std::string("--headless ") + c.arguments, "2>&1 >/dev/null");
+    EXPECT_EQ(outcome.exitCode, 1) << c.arguments << ": " << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << ": " << outcome.output;
+  }
+}
+
+TEST_F(GreenwaveCommandTest, HelpListsTheSurfaceCapAndExitsWithZero) {
+  const Outcome outcome = Run("--help");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.output.find("width in pixels, 1 to 4096"), std::string::npos) << outcome.output;
+}
+
+TEST_F(GreenwaveCommandTest, ABadLevelFileFailsTheRunAndItsScreenNamesTheFile) {
+  const std::filesystem::path assets = folder_.path() / "assets";
+  std::filesystem::copy(GW_ASSETS, assets, std::filesystem::copy_options::recursive);
+  folder_.Write("assets/levels/Level03.json", R"({"type": "Level", "fields": {"moveCount": "three"}})");
+  const std::string shot = (folder_.path() / "error.png").string();
+  const Outcome outcome =
+      Run("--headless --frames 30 --assets '" + assets.string() + "' --screenshot '" + shot + "'", "2>&1");
+  EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("levels/Level03.json: at /fields/moveCount: expected an integer, got string"),
+            std::string::npos)
+      << outcome.output;
+  EXPECT_TRUE(std::filesystem::exists(shot)) << "the error screen is still drawn";
+}
+
 }  // namespace

@@ -94,7 +94,10 @@ Vellmark::LevelBuilder::Level* DataManager::LevelAt(int index) const {
     return nullptr;
   }
   if (index < 0 || index >= levelSoContainer->LevelCount()) {
-    gw::Debug::LogWarning("There is no level at index " + std::to_string(index) + " of the level list");
+    gw::Debug::LogWarning(
+        "There is no level at index " + std::to_string(index) + " of the level list (" +
+        (levelSoContainer->assetPath().empty() ? "made in code" : levelSoContainer->assetPath()) + ", " +
+        std::to_string(levelSoContainer->LevelCount()) + " levels)");
     return nullptr;
   }
   return levelSoContainer->LevelSOList[static_cast<size_t>(index)].get();

@@ -3,5 +3,6 @@
 #include "platform/scene/World.h"
 
 void BootLoader::Start() {
-  gw::World::Current().LoadScene(nextSceneBuildIndex);
+  gw::World::Current().LoadScene(nextSceneBuildIndex,
+                                 "BootLoader.nextSceneBuildIndex on '" + gameObject().ScenePath() + "'");
 }

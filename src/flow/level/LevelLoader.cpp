@@ -17,7 +17,7 @@ void LevelLoader::Start() {
 }
 
 void LevelLoader::OpenNextLevel() {
-  gw::World::Current().LoadScene(kPlaySceneName);
+  gw::World::Current().LoadScene(kPlaySceneName, "LevelLoader on '" + gameObject().ScenePath() + "'");
 }
 
 void LevelLoader::Fields(gw::FieldList<LevelLoader>& f) {

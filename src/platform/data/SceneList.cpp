@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/log/Debug.h"
-
 namespace gw {
 namespace {
 struct SceneListFile {
@@ -11,11 +9,11 @@ struct SceneListFile {
   static void Fields(FieldList<SceneListFile>& f) { f.field("scenes", &SceneListFile::scenes); }
 };
 
-void PopulateOrLog(AssetDatabase& assets, const std::string& name, Scene& scene) {
+void PopulateOrReport(AssetDatabase& assets, const std::string& name, Scene& scene) {
   try {
     assets.LoadScene(name, scene);
   } catch (const std::exception& e) {  // a bad file, or a component that threw while being made
-    Debug::LogError("Scene '" + name + "' could not be loaded: " + e.what());
+    World::Current().ReportLoadFailure("Scene '" + name + "' could not be loaded: " + e.what());
   }
 }
 }  // namespace
@@ -33,7 +31,7 @@ std::vector<SceneDefinition> LoadSceneList(AssetDatabase& assets, std::string_vi
     if (std::any_of(definitions.begin(), definitions.end(), same)) {
       throw DataFileError::At(file, pointer, "expected each scene once, got \"" + name + "\" again");
     }
-    definitions.push_back({name, [&assets, name](Scene& scene) { PopulateOrLog(assets, name, scene); }});
+    definitions.push_back({name, [&assets, name](Scene& scene) { PopulateOrReport(assets, name, scene); }});
   }
   return definitions;
 }

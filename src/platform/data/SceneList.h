@@ -1,7 +1,8 @@
 // The scene list, assets/scenes/scenes.json (`{"scenes": ["Boot", "Loading", "PlayScene"]}`), as the
 // World's build list: a scene's build index is its position, and loading it builds scenes/<name>.json.
-// A scene file that fails to load is logged as an error and leaves its scene empty; a bad list itself is
-// a DataFileError at start-up.
+// A scene file that fails to load leaves its scene empty and is reported as a load failure of the World
+// (World::ReportLoadFailure), which ends a headless run with exit code 1 and puts an error screen in the
+// window; a bad list itself is a DataFileError at start-up.
 #pragma once
 
 #include <string_view>

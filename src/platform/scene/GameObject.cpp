@@ -29,6 +29,13 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   return found;
 }
 
+std::string GameObject::ScenePath() const {
+  std::string path = name();
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
+  return scene().name() + "/" + path;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   GameObject* found = nullptr;
   World::Current().ForEachObject([&](GameObject& go) {

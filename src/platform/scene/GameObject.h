@@ -26,6 +26,8 @@ class GameObject final : public Object {
   // The first active object with that name (a path such as "Canvas/Panel" is looked up from a root).
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
+  // Where the object is, for messages: its scene's name and its path from a root, "PlayScene/Level/Reds".
+  std::string ScenePath() const;
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   const std::string& name() const { return name_; }

@@ -473,24 +473,38 @@ void World::ProcessDestroyQueue() {
   }
 }
 
-void World::LoadScene(std::string_view name) {
+namespace {
+
+std::string NotInBuildList(const std::string& scene, std::string_view requestedBy) {
+  std::string message = scene + " couldn't be loaded because it has not been added to the build settings";
+  if (!requestedBy.empty()) message += " (asked by " + std::string(requestedBy) + ")";
+  return message;
+}
+
+}  // namespace
+
+void World::LoadScene(std::string_view name, std::string_view requestedBy) {
   for (size_t i = 0; i < buildList_.size(); ++i) {
     if (buildList_[i].name == name) {
       pendingLoad_ = static_cast<int>(i);
       return;
     }
   }
-  Debug::LogError("Scene '" + std::string(name) +
-                  "' couldn't be loaded because it has not been added to the build settings");
+  ReportLoadFailure(NotInBuildList("Scene '" + std::string(name) + "'", requestedBy));
 }
 
-void World::LoadScene(int buildIndex) {
+void World::LoadScene(int buildIndex, std::string_view requestedBy) {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-    Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                    " couldn't be loaded because it has not been added to the build settings");
+    ReportLoadFailure(NotInBuildList("Scene with build index " + std::to_string(buildIndex), requestedBy) +
+                      "; the build list has " + std::to_string(buildList_.size()) + " scenes");
     return;
   }
   pendingLoad_ = buildIndex;
+}
+
+void World::ReportLoadFailure(std::string message) {
+  Debug::LogError(message);
+  loadFailures_.push_back(std::move(message));
 }
 
 void World::DestroyScene(Scene& scene) {

@@ -64,9 +64,14 @@ class World {
   Scene& GetSceneAt(int index) const { return *scenes_.at(static_cast<size_t>(index)); }
   void SetBuildList(std::vector<SceneDefinition> scenes) { buildList_ = std::move(scenes); }
   const std::vector<SceneDefinition>& buildList() const { return buildList_; }
-  // Both load at the end of the frame, replacing the loaded scenes; an unknown scene is an error line.
-  void LoadScene(std::string_view name);
-  void LoadScene(int buildIndex);
+  // Both load at the end of the frame, replacing the loaded scenes. An unknown scene is a load failure
+  // naming `requestedBy` (who asked, such as "BootLoader on 'Boot/Boot Loader'") when given.
+  void LoadScene(std::string_view name, std::string_view requestedBy = {});
+  void LoadScene(int buildIndex, std::string_view requestedBy = {});
+  // A scene that could not be loaded: logged as an error and kept, so the runners can end a headless run
+  // with a failure and show the player what went wrong instead of an empty world.
+  void ReportLoadFailure(std::string message);
+  const std::vector<std::string>& loadFailures() const { return loadFailures_; }
   bool IsSceneLoadPending() const { return pendingLoad_ >= 0; }
   // Moves the object's root to the scene that survives loads.
   void DontDestroyOnLoad(GameObject& object);
@@ -163,6 +168,7 @@ class World {
   Scene* activeScene_ = nullptr;
   std::vector<SceneDefinition> buildList_;
   int pendingLoad_ = -1;
+  std::vector<std::string> loadFailures_;
   std::vector<std::pair<int, std::function<void(Scene&)>>> scenePopulated_;
   int nextListenerId_ = 0;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;

@@ -107,7 +107,7 @@ CarController* CarAreaController::FirstCar() const {
     if (car) return car.get();
   }
   if (!warnedEmpty_) {
-    gw::Debug::LogWarning("Car area has no car => " + name());
+    gw::Debug::LogWarning("Car area has no car => " + name() + " (at '" + gameObject().ScenePath() + "')");
     warnedEmpty_ = true;
   }
   return nullptr;

@@ -152,6 +152,7 @@ TEST_F(SceneFileTest, SceneListLoadsScenesByNameAndABrokenOneStaysEmpty) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].type, LogType::Error);
   EXPECT_THAT(log.lines()[0].message, HasSubstr("scenes/Broken.json: at /objects/1/components/0/type"));
+  EXPECT_EQ(world().loadFailures(), std::vector<std::string>{log.lines()[0].message});
 }
 
 // The database lives for the run; prototypes belong to the World that built them.

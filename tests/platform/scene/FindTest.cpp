@@ -53,4 +53,16 @@ TEST_F(FindTest, FindByNamePathAndTag) {
 }
 
 }  // namespace
+TEST_F(FindTest, ScenePathNamesTheSceneAndEveryParentAndFindsTheObjectAgain) {
+  auto& root = GameObject::Create("Level");
+  auto& area = GameObject::Create("Reds");
+  auto& car = GameObject::Create("Car 1");
+  area.transform().SetParent(&root.transform());
+  car.transform().SetParent(&area.transform());
+  const std::string scene = root.scene().name();
+  EXPECT_EQ(root.ScenePath(), scene + "/Level");
+  EXPECT_EQ(car.ScenePath(), scene + "/Level/Reds/Car 1");
+  EXPECT_EQ(GameObject::Find(car.ScenePath().substr(scene.size() + 1)), &car);
+}
+
 }  // namespace gw::testing

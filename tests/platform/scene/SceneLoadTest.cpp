@@ -60,6 +60,15 @@ TEST_F(SceneLoadTest, UnknownSceneIsAnErrorAndNothingChanges) {
   engine.Tick(kFrame);
   EXPECT_EQ(log.Count("couldn't be loaded because it has not been added to the build settings"), 2);
   EXPECT_NE(GameObject::Find("stays"), nullptr);
+  // Both are load failures the runners act on; the one asked by a named caller says who asked.
+  ASSERT_EQ(world().loadFailures().size(), 2u);
+  world().LoadScene(-1, "BootLoader on 'Boot/Boot Loader'");
+  ASSERT_EQ(world().loadFailures().size(), 3u);
+  EXPECT_NE(world().loadFailures()[2].find(
+                "Scene with build index -1 couldn't be loaded because it has not been "
+                "added to the build settings (asked by BootLoader on 'Boot/Boot Loader')"),
+            std::string::npos)
+      << world().loadFailures()[2];
 }
 
 TEST_F(SceneLoadTest, ListenersHearEveryLoad) {

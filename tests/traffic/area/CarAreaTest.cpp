@@ -160,8 +160,14 @@ TEST_F(CarAreaTest, AnEmptyLaneWarnsOnceAndSpendsNothing) {
   EXPECT_FALSE(area->CheckFrontOfCar());
   area->MoveTheConvoy();
   int warnings = 0;
-  for (const gw::LogLine& line : log.lines())
-    warnings += line.message.find("has no car") != std::string::npos;
+  for (const gw::LogLine& line : log.lines()) {
+    if (line.message.find("has no car") == std::string::npos) continue;
+    ++warnings;
+    // The design's text, then where the area is, so the level author can find it.
+    EXPECT_EQ(line.message,
+              "Car area has no car => " + area->name() + " (at '" + area->gameObject().ScenePath() + "')");
+    EXPECT_NE(line.message.find("/" + area->name() + "'"), std::string::npos) << line.message;
+  }
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(play->moveCount, 2);
   EXPECT_FALSE(area->canMove);

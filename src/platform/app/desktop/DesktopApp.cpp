@@ -98,7 +98,8 @@ int DesktopApp::Run() {
     secondsRun += measured;
   }
 
-  int exitCode = script_ && !script_->errors().empty() ? 1 : 0;
+  // The window keeps showing the load error screen until it is closed; the run still fails.
+  int exitCode = (script_ && !script_->errors().empty()) || !runtime_.loadFailures().empty() ? 1 : 0;
   if (!options_.screenshot.empty()) {
     try {
       WritePng(options_.screenshot, presenter_->Capture());

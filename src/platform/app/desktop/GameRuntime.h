@@ -1,11 +1,13 @@
 // The game as both runners host it: the engine (seeded), the assets folder with the scene list as the
 // build list, the input feed and the UI event system as engine systems, the platform's component types
 // registered for data files, and the first scene. The window app and the headless runner differ only
-// in what they wrap around it (a window and measured frames, or fixed frames and a script).
+// in what they wrap around it (a window and measured frames, or fixed frames and a script). When a scene
+// or level cannot be loaded, the runtime shows an error screen naming the file instead of an empty world.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/data/AssetDatabase.h"
@@ -32,7 +34,10 @@ class GameRuntime {
   // Loads the named scene (empty: build index 0) before the first frame, so a script's frame 0 already
   // sees its objects. An unknown name is a std::runtime_error listing the known scenes.
   void Start(const std::string& sceneName);
-  void Tick(float deltaTime) { engine_.Tick(deltaTime); }
+  // One frame; a scene that failed to load in it is replaced on screen by the load error screen.
+  void Tick(float deltaTime);
+  // What failed to load so far (World::loadFailures), first failure first.
+  const std::vector<std::string>& loadFailures() { return engine_.world().loadFailures(); }
 
   Engine& engine() { return engine_; }
   World& world() { return engine_.world(); }
@@ -41,11 +46,14 @@ class GameRuntime {
   UiEventSystem& uiEvents() { return uiEvents_; }
 
  private:
+  void ShowNewLoadFailures();
+
   // The database outlives the engine: the world's build list and prototypes refer to it.
   AssetDatabase assets_;
   Engine engine_;
   InputFeed input_;
   UiEventSystem uiEvents_;  // after the feed: it reads the frame's input
+  size_t shownFailures_ = 0;
 };
 
 }  // namespace gw

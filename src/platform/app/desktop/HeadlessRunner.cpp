@@ -36,13 +36,15 @@ RunResult HeadlessRunner::Run() {
 
   const std::optional<int> quitAfter = script_ ? script_->script().quitAfter : std::nullopt;
   const int bound = options_.FrameBound(quitAfter).value_or(RunOptions::kDefaultHeadlessFrameCap);
-  while (result.framesRun < bound && !Application::quitRequested()) {
+  // A scene or level that fails to load ends the run: nothing after it would be the game.
+  while (result.framesRun < bound && !Application::quitRequested() && runtime_.loadFailures().empty()) {
     if (script_) script_->Play(result.framesRun, runtime_.input());
     runtime_.Tick(RunOptions::kHeadlessFrameTime);
     ++result.framesRun;
   }
   result.quitRequested = Application::quitRequested();
-  if (script_) result.errors = script_->errors();
+  result.errors = runtime_.loadFailures();
+  if (script_) result.errors.insert(result.errors.end(), script_->errors().begin(), script_->errors().end());
   if (!options_.screenshot.empty()) Screenshot(result);
   result.exitCode = result.errors.empty() ? 0 : 1;
   return result;

@@ -1,7 +1,8 @@
 // Runs the game with no window and no sound device: fixed 1/60 s frames, the seeded random source, an
 // optional input script, a frame bound (--frames, --seconds, the script's quitAfter, else
 // RunOptions::kDefaultHeadlessFrameCap) and, when asked, a PNG of the last frame drawn on a headless GL
-// context (EGL, no display needed). Without a screenshot nothing touches graphics.
+// context (EGL, no display needed). Without a screenshot nothing touches graphics. A scene that fails to
+// load ends the run at once with exit code 1 (its screenshot shows the load error screen).
 #pragma once
 
 #include <optional>
@@ -17,8 +18,9 @@ namespace gw {
 struct RunResult {
   int exitCode = 0;
   int framesRun = 0;
-  bool quitRequested = false;       // the game asked to end before the bound
-  std::vector<std::string> errors;  // failed script steps, a screenshot that could not be made
+  bool quitRequested = false;  // the game asked to end before the bound
+  // Scenes that failed to load, failed script steps, a screenshot that could not be made.
+  std::vector<std::string> errors;
 };
 
 class HeadlessRunner {

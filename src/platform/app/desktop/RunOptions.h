@@ -22,6 +22,11 @@ struct RunOptions {
   // unless the game asks to quit first.
   static constexpr int kDefaultHeadlessFrameCap = 36000;
   static constexpr float kHeadlessFrameTime = 1.f / 60.f;
+  // The largest window or headless screen side: a screenshot of 4096 x 4096 pixels takes 64 MB, where
+  // an unbounded side would let one option ask for gigabytes.
+  static constexpr int kMaxSurfaceSide = 4096;
+  // The longest --seconds bound (about eleven days), so its frame count fits an int.
+  static constexpr double kMaxSeconds = 1e6;
 
   bool headless = false;
   int width = Screen::kDefaultWidth;  // pixels (the window's size in window mode)
@@ -34,6 +39,10 @@ struct RunOptions {
   std::filesystem::path assetsDir = DefaultAssetsDir();
   std::string scene{kDefaultStartScene};  // empty: build index 0
 
+  // Throws std::invalid_argument naming the option, the accepted range and the value given, for a surface
+  // side outside 1..kMaxSurfaceSide, a negative frame bound, or seconds that are not a finite number from
+  // 0 to kMaxSeconds.
+  void Validate() const;
   // The source tree's assets folder this program was built with.
   static std::filesystem::path DefaultAssetsDir();
   // The number of frames a run may take at most: --frames, --seconds (at the headless frame time) or the

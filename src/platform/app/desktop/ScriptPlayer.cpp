@@ -83,9 +83,15 @@ std::optional<std::string> ScriptPlayer::Perform(const ScriptStep& step, InputFe
       feed.Tap(*point);
       return std::nullopt;
     }
-    case ScriptStep::Action::TapScreen:
-      feed.Tap({step.screenPoint.x, static_cast<float>(Screen::height()) - step.screenPoint.y});
+    case ScriptStep::Action::TapScreen: {
+      const Vector2 point{step.screenPoint.x, static_cast<float>(Screen::height()) - step.screenPoint.y};
+      if (!OnScreen(point)) {
+        return "cannot tap " + PointText(step.screenPoint) + ": it is off the " +
+               std::to_string(Screen::width()) + " x " + std::to_string(Screen::height()) + " screen";
+      }
+      feed.Tap(point);
       return std::nullopt;
+    }
     case ScriptStep::Action::Key:
       // The feed keeps a press and its release on separate frames.
       feed.PushKey(step.key, true);

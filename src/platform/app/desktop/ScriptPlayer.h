@@ -1,8 +1,8 @@
 // Plays an input script into the input feed during a headless run: before each frame it performs the
 // steps that are due, turning a tap on a scene object into a tap at the object's place on the screen
 // (the centre of a UI element's rectangle, or the main camera's projection of a world object). A step
-// that cannot be performed (no such object, no camera to aim with) is reported as a "script_error" run
-// event and an error line, and the run goes on; the runner fails at the end.
+// that cannot be performed (no such object, no camera to aim with, a screen point off the screen) is reported
+// as a "script_error" run event and an error line, and the run goes on; the runner fails at the end.
 #pragma once
 
 #include <optional>

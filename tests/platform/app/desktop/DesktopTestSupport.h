@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +30,13 @@ class RunProbe : public Behaviour {
   static inline std::vector<int> f1Frames;
 
   int quitAtFrame = 0;  // 0: never
-  static void Fields(FieldList<RunProbe>& f) { f.field("quitAtFrame", &RunProbe::quitAtFrame); }
+  int loadAtFrame = 0;  // 0: never; else loads scene `loadBuildIndex` in that frame
+  int loadBuildIndex = 0;
+  static void Fields(FieldList<RunProbe>& f) {
+    f.field("quitAtFrame", &RunProbe::quitAtFrame);
+    f.field("loadAtFrame", &RunProbe::loadAtFrame);
+    f.field("loadBuildIndex", &RunProbe::loadBuildIndex);
+  }
 
   static void Reset() {
     presses.clear();
@@ -41,6 +48,8 @@ class RunProbe : public Behaviour {
     if (Input::GetMouseButtonDown(0)) presses.push_back({Time::frameCount(), Input::mousePosition()});
     if (Input::GetKeyDown(KeyCode::F1)) f1Frames.push_back(Time::frameCount());
     if (quitAtFrame > 0 && Time::frameCount() == quitAtFrame) Application::Quit();
+    if (loadAtFrame > 0 && Time::frameCount() == loadAtFrame)
+      World::Current().LoadScene(loadBuildIndex, "RunProbe on '" + name() + "'");
   }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/TextLabel.h"
 
 namespace gw::testing {
 namespace {
@@ -97,7 +98,7 @@ TEST(HeadlessRunnerTest, AnUnknownSceneOrABadScriptStopsTheRunBeforeItStarts) {
     runner.Run();
     FAIL() << "ran an unknown scene";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "there is no scene \"Nowhere\" (scenes: Probe, Quitter)");
+    EXPECT_STREQ(e.what(), "there is no scene \"Nowhere\" (scenes: Probe, Quitter, Broken, ToBroken, Lost)");
   }
 
   const ScratchFile script("bad.json", R"([{"frame": 1, "tap": "Probe", "hold": 2}])");
@@ -109,6 +110,42 @@ TEST(HeadlessRunnerTest, AnUnknownSceneOrABadScriptStopsTheRunBeforeItStarts) {
     EXPECT_EQ(std::string(e.what()), script.path().string() +
                                          ": at /0/hold: unknown member of a step "
                                          "(frame, tap, tapScreen, key)");
+  }
+}
+
+struct LoadFailureCase {
+  const char* scene;
+  int framesRun;  // the run ends in the frame of the failure
+  const char* error;
+  const char* fileShown;  // the file the error screen names; empty for none
+};
+
+TEST(HeadlessRunnerTest, ASceneThatFailsToLoadEndsTheRunWithAnErrorScreen) {
+  const LoadFailureCase cases[] = {
+      {"Broken", 0, "scenes/Broken.json: at /objects/0/components/0/fields/quitAtFrame",
+       "scenes/Broken.json"},
+      {"ToBroken", 4, "scenes/Broken.json: at /objects/0/components/0/fields/quitAtFrame",
+       "scenes/Broken.json"},
+      {"Lost", 5,
+       "Scene with build index 9 couldn't be loaded because it has not been added to the build settings "
+       "(asked by RunProbe on 'Probe'); the build list has 5 scenes",
+       ""},
+  };
+  for (const LoadFailureCase& c : cases) {
+    RunOptions options = ProbeOptions();
+    options.scene = c.scene;
+    options.frames = 60;
+    HeadlessRunner runner(options);
+    const RunResult result = runner.Run();
+    EXPECT_EQ(result.exitCode, 1) << c.scene;
+    EXPECT_EQ(result.framesRun, c.framesRun) << c.scene;
+    ASSERT_EQ(result.errors.size(), 1u) << c.scene;
+    EXPECT_NE(result.errors[0].find(c.error), std::string::npos) << result.errors[0];
+    const GameObject* file = GameObject::Find("Load Error/File");
+    ASSERT_NE(file, nullptr) << c.scene;
+    const std::string shown = *c.fileShown ? std::string("A bad file: ") + c.fileShown : "";
+    EXPECT_EQ(file->GetComponent<TextLabel>()->text(), shown) << c.scene;
+    EXPECT_EQ(GameObject::Find("Load Error/Message")->GetComponent<TextLabel>()->text(), result.errors[0]);
   }
 }
 
@@ -145,7 +182,10 @@ TEST(HeadlessRunnerTest, AStepThatCannotBePlayedIsReportedAndFailsTheRunAtTheEnd
     {"frame": 2, "tap": "Props/Nothing"},
     {"frame": 4, "tap": "Hidden"},
     {"frame": 6, "tap": "Behind"},
-    {"frame": 8, "tap": "Props/Marker"}
+    {"frame": 7, "tapScreen": [540, 960]},
+    {"frame": 8, "tap": "Props/Marker"},
+    {"frame": 9, "tapScreen": [-1, 10]},
+    {"frame": 10, "tapScreen": [100, 961]}
   ])");
   options.script = script.path();
   std::ostringstream out;
@@ -156,26 +196,30 @@ TEST(HeadlessRunnerTest, AStepThatCannotBePlayedIsReportedAndFailsTheRunAtTheEnd
     result = runner.Run();
   }
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.framesRun, 12);  // the run went on
-  EXPECT_EQ(RunProbe::presses.size(), 1u);
+  EXPECT_EQ(result.framesRun, 12);          // the run went on
+  EXPECT_EQ(RunProbe::presses.size(), 2u);  // the marker and the screen's far corner
   const std::string file = script.path().string();
   EXPECT_EQ(result.errors,
             (std::vector<std::string>{
                 file + ": at /0: no active object at \"Props/Nothing\"",
                 file + ": at /1: no active object at \"Hidden\"",
                 file + ": at /2: cannot tap \"Behind\": it is not on screen (projected to (270, 480))",
+                file + ": at /5: cannot tap (-1, 10): it is off the 540 x 960 screen",
+                file + ": at /6: cannot tap (100, 961): it is off the 540 x 960 screen",
             }));
 
   const std::vector<nlohmann::json> events = EventLines(out.str(), "event");
-  ASSERT_EQ(events.size(), 3u) << out.str();
+  ASSERT_EQ(events.size(), 5u) << out.str();
   EXPECT_EQ(events[0]["name"], "script_error");
   EXPECT_EQ(events[0]["frame"], 2);
   EXPECT_EQ(events[0]["step"], "/0");
   EXPECT_EQ(events[0]["reason"], "no active object at \"Props/Nothing\"");
   EXPECT_EQ(events[2]["frame"], 6);
   // Each failure is also an error line of the log.
+  EXPECT_EQ(events[3]["frame"], 9);
+  EXPECT_EQ(events[3]["scriptFrame"], 9);
   const std::vector<nlohmann::json> logs = EventLines(out.str(), "log");
-  ASSERT_EQ(logs.size(), 3u);
+  ASSERT_EQ(logs.size(), 5u);
   EXPECT_EQ(logs[0]["level"], "error");
   EXPECT_EQ(logs[0]["text"], result.errors[0]);
 }
