@@ -15,6 +15,7 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/World.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/car/CarController.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "traffic/light/TrafficLightController.h"
