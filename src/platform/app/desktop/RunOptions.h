@@ -33,6 +33,7 @@ struct RunOptions {
   std::filesystem::path screenshot;  // PNG of the last frame; empty for none
   std::filesystem::path assetsDir = DefaultAssetsDir();
   std::string scene{kDefaultStartScene};  // empty: build index 0
+  bool stateHash = false;                 // headless: report a StateHash after every frame ("state" events)
 
   // The source tree's assets folder this program was built with.
   static std::filesystem::path DefaultAssetsDir();
