@@ -55,6 +55,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--events", line.events,
                "Print outcome events and log lines as JSON lines on standard output");
+  // For determinism checks, so left out of --help.
+  app.add_flag("--state-hash", run.stateHash,
+               "Report a hash of the game state after every frame (with --events)")
+      ->group("");
   app.add_option("--data-dir", line.dataDir,
                  "Folder for saved progress and analytics (default: $GREENWAVE_DATA_DIR, "
                  "else $XDG_DATA_HOME/greenwave, else ~/.local/share/greenwave)");

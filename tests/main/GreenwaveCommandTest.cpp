@@ -7,21 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/save/DataFolderLock.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;
-};
+using Outcome = gw::testing::CommandOutcome;
 
 class GreenwaveCommandTest : public ::testing::Test {
  protected:
@@ -30,14 +27,7 @@ class GreenwaveCommandTest : public ::testing::Test {
               const std::string& environment = "") const {
     const std::string command = environment + " '" GW_GREENWAVE_EXE "' --data-dir '" + data_.string() + "' " +
                                 arguments + " " + streams;
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return gw::testing::RunCommand(command);
   }
 
   std::string Script(const std::string& name, const std::string& text) const {

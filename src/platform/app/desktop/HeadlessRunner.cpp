@@ -2,6 +2,7 @@
 
 #include "platform/app/desktop/FramePresenter.h"
 #include "platform/app/desktop/PngFile.h"
+#include "platform/app/desktop/StateHash.h"
 #include "platform/app/run/Application.h"
 #include "platform/app/run/RunEvents.h"
 #include "platform/audio/AudioDevice.h"
@@ -41,6 +42,8 @@ RunResult HeadlessRunner::Run() {
     if (script_) script_->Play(result.framesRun, runtime_.input());
     runtime_.Tick(RunOptions::kHeadlessFrameTime);
     ++result.framesRun;
+    if (options_.stateHash)
+      RunEvents::Emit("state", {{"hash", StateHash::Text(StateHash::Of(runtime_.world()))}});
   }
   result.quitRequested = Application::quitRequested();
   result.errors = runtime_.loadFailures();

@@ -38,6 +38,7 @@ struct RunOptions {
   std::filesystem::path screenshot;  // PNG of the last frame; empty for none
   std::filesystem::path assetsDir = DefaultAssetsDir();
   std::string scene{kDefaultStartScene};  // empty: build index 0
+  bool stateHash = false;                 // headless: report a StateHash after every frame ("state" events)
 
   // Throws std::invalid_argument naming the option, the accepted range and the value given, for a surface
   // side outside 1..kMaxSurfaceSide, a negative frame bound, or seconds that are not a finite number from
