@@ -206,18 +206,34 @@ TEST_F(GreenwaveCommandTest, HelpListsTheSurfaceCapAndExitsWithZero) {
   EXPECT_NE(outcome.output.find("width in pixels, 1 to 4096"), std::string::npos) << outcome.output;
 }
 
-TEST_F(GreenwaveCommandTest, ABadLevelFileFailsTheRunAndItsScreenNamesTheFile) {
-  const std::filesystem::path assets = folder_.path() / "assets";
-  std::filesystem::copy(GW_ASSETS, assets, std::filesystem::copy_options::recursive);
-  folder_.Write("assets/levels/Level03.json", R"({"type": "Level", "fields": {"moveCount": "three"}})");
-  const std::string shot = (folder_.path() / "error.png").string();
-  const Outcome outcome =
-      Run("--headless --frames 30 --assets '" + assets.string() + "' --screenshot '" + shot + "'", "2>&1");
-  EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
-  EXPECT_NE(outcome.output.find("levels/Level03.json: at /fields/moveCount: expected an integer, got string"),
-            std::string::npos)
-      << outcome.output;
-  EXPECT_TRUE(std::filesystem::exists(shot)) << "the error screen is still drawn";
+struct BadLevel {
+  const char* file;
+  const char* text;
+  const char* arguments;
+  const char* message;
+};
+
+TEST_F(GreenwaveCommandTest, ABadOrEmptyLevelFailsTheRunAndItsScreenIsStillDrawn) {
+  const BadLevel cases[] = {
+      {"Level03.json", R"({"type": "Level", "fields": {"moveCount": "three"}})", "",
+       "levels/Level03.json: at /fields/moveCount: expected an integer, got string"},
+      {"Level01.json", R"({"type": "Level", "fields": {"levelName": "Bare"}})", "--scene PlayScene",
+       "levels/Level01.json: at /fields/levelEnvironment: a level needs an environment to build"},
+  };
+  for (const BadLevel& c : cases) {
+    const std::filesystem::path assets = folder_.path() / "assets";
+    std::filesystem::remove_all(assets);
+    std::filesystem::copy(GW_ASSETS, assets, std::filesystem::copy_options::recursive);
+    folder_.Write(std::string("assets/levels/") + c.file, c.text);
+    const std::string shot = (folder_.path() / "error.png").string();
+    std::filesystem::remove(shot);
+    const Outcome outcome = Run("--headless --frames 30 --assets '" + assets.string() + "' --screenshot '" +
+                                    shot + "' " + c.arguments,
+                                "2>&1");
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the error screen is still drawn";
+  }
 }
 
 }  // namespace

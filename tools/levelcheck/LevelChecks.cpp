@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 
+#include "flow/data/DataManager.h"
+#include "flow/data/LevelCoinContainer.h"
+#include "flow/data/LevelSOContainer.h"
+#include "flow/game/GameManager.h"
 #include "levelcheck/LevelSession.h"
 #include "platform/math/Bounds.h"
+#include "platform/nav/PathFollower.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/World.h"
 #include "traffic/area/CarAreaController.h"
 #include "traffic/car/CarController.h"
 #include "traffic/detection/ColliderDetector.h"
@@ -25,6 +32,12 @@ constexpr float kRoadTolerance = 0.05f;
 constexpr float kSampleStep = 0.25f;
 // How close to a route a key must lie for a car's front detector to sweep over it.
 constexpr float kKeyReach = 0.6f;
+
+std::string SpeedText(float speed) {
+  std::ostringstream text;
+  text << speed;
+  return text.str();
+}
 
 class Checker {
  public:
@@ -147,6 +160,9 @@ class Checker {
     missing(car.dummyCar.get() != nullptr, "the look-ahead dummy");
     missing(car.vehicleMovementController.get() != nullptr, "the movement controller");
     missing(car.aiPath.get() != nullptr, "the path follower");
+    if (car.aiPath && !(car.aiPath->speed > 0.f))
+      Problem(name + ": the path follower's speed is " + SpeedText(car.aiPath->speed) +
+              "; a car needs a speed above 0 to drive");
     missing(car.gameObject().GetComponentInChildren<ColliderDetector>() != nullptr, "the front detector");
     missing(car.CompareTag(ColliderDetector::kVehicleTag), "the \"Vehicle\" tag");
     if (car.initPathDirIndicators.size() != static_cast<size_t>(kPathIndicatorDirectionCount))
@@ -232,6 +248,33 @@ class Checker {
 
 std::vector<std::string> CheckLevel(LevelSession& session) {
   return Checker(session).Run();
+}
+
+std::vector<std::string> CheckGameData(LevelSession& /*session: its world is the current one*/) {
+  std::vector<std::string> problems;  // scenes that failed to load are among the build's logged errors
+  if (const auto* data = gw::FindObjectOfType<DataManager>(); data && data->levelSoContainer) {
+    const LevelSOContainer& list = *data->levelSoContainer;
+    if (list.LevelSOList.empty())
+      problems.push_back(list.assetPath() + ": at /fields/LevelSOList: the list has no level");
+    for (size_t i = 0; i < list.LevelSOList.size(); ++i) {
+      if (!list.LevelSOList[i])
+        problems.push_back(list.assetPath() + ": at /fields/LevelSOList/" + std::to_string(i) +
+                           ": no level (null)");
+    }
+  }
+  if (const auto* game = gw::FindObjectOfType<GameManager>(); game && game->levelCoinContainer) {
+    const LevelCoinContainer& coins = *game->levelCoinContainer;
+    for (size_t i = 0; i < coins.LevelCoinList.size(); ++i) {
+      if (coins.LevelCoinList[i] < 0)
+        problems.push_back(coins.assetPath() + ": at /fields/LevelCoinList/" + std::to_string(i) +
+                           ": a reward of " + std::to_string(coins.LevelCoinList[i]) +
+                           " gold; rewards are 0 or more");
+    }
+    if (coins.InfiniteCoinAmount < 0)
+      problems.push_back(coins.assetPath() + ": at /fields/InfiniteCoinAmount: a reward of " +
+                         std::to_string(coins.InfiniteCoinAmount) + " gold; rewards are 0 or more");
+  }
+  return problems;
 }
 
 }  // namespace levelcheck

@@ -50,7 +50,14 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
   auto* generator = gw::FindObjectOfType<EnvironmentGenerator>();
   level_ = generator ? generator->environment() : nullptr;
   definition_ = generator ? generator->currentLevel.get() : nullptr;
-  if (!level_ || !definition_) throw std::runtime_error("no level was built:\n" + out_.str());
+  if (!level_ || !definition_) {
+    // What the build warned about says why (a missing level, a level without an environment).
+    std::string why;
+    for (const auto& level : {"error", "warning"}) {
+      for (const std::string& line : LogLines(level)) why += "\n  " + line;
+    }
+    throw std::runtime_error("no level was built for level index " + std::to_string(levelIndex) + ":" + why);
+  }
   if (const auto* data = gw::FindObjectOfType<DataManager>(); data && data->levelSoContainer)
     levelCount_ = data->levelSoContainer->LevelCount();
 }

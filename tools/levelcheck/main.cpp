@@ -55,10 +55,13 @@ bool CheckOne(const Options& options, int index, int* count = nullptr) {
   if (index < 0 || index >= session.levelCount())
     throw std::runtime_error("there is no level " + std::to_string(index + 1) + " (the list has " +
                              std::to_string(session.levelCount()) + ")");
+  std::vector<std::string> problems =
+      index == 0 || count == nullptr ? levelcheck::CheckGameData(session) : std::vector<std::string>{};
   session.RunSeconds(2.f);  // the camera's opening move has ended
-  const std::vector<std::string> problems = levelcheck::CheckLevel(session);
-  std::cout << "level " << index + 1 << " \"" << session.definition().levelName
-            << "\": " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
+  for (std::string& problem : levelcheck::CheckLevel(session)) problems.push_back(std::move(problem));
+  std::cout << "level " << index + 1 << " \"" << session.definition().levelName << "\" ("
+            << session.definition().assetPath()
+            << "): " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
   for (const std::string& problem : problems) std::cout << "  " << problem << "\n";
   if (!options.shots.empty()) {
     std::filesystem::create_directories(options.shots);

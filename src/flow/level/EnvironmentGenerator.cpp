@@ -30,9 +30,17 @@ const gw::GameObject* EnvironmentGenerator::LevelTemplate() {
   }
   dataManager->EnsureLoaded();
   currentLevel = dataManager->GetCurrentLevelSO();
-  if (!currentLevel) return nullptr;  // the data manager has said why
+  // A play scene without its level is no game: a load failure, so a headless run fails and the window
+  // shows what is wrong instead of an empty road.
+  if (!currentLevel) {  // the data manager has said why
+    gw::World::Current().ReportLoadFailure("No level could be built by EnvironmentGenerator on '" +
+                                           gameObject().ScenePath() + "'");
+    return nullptr;
+  }
   if (!currentLevel->levelEnvironment) {
     gw::Debug::LogWarning("Level '" + currentLevel->levelName + "' has no environment to build");
+    gw::World::Current().ReportLoadFailure(
+        currentLevel->assetPath() + ": at /fields/levelEnvironment: a level needs an environment to build");
     return nullptr;
   }
   return currentLevel->levelEnvironment.get();

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "levelcheck/LevelChecks.h"
 #include "levelcheck/LevelSession.h"
+#include "support/TempFolder.h"
 #include "traffic/area/CarAreaController.h"
 #include "traffic/car/CarController.h"
 #include "traffic/light/TrafficLightController.h"
@@ -59,6 +63,50 @@ TEST(LevelCheckTest, NamesWhatWouldSpoilALevel) {
   EXPECT_TRUE(Mentions(problems, "Lights/Light: is padlocked and no key unlocks it")) << Joined(problems);
   EXPECT_TRUE(Mentions(problems, "Car_Red_3: stands off the road")) << Joined(problems);
   EXPECT_FALSE(Mentions(problems, "Car_Red_1: stands off the road")) << Joined(problems);
+}
+
+// Nonsense content: one edit of a copy of the shipped assets, and the problem the checker must name.
+struct BadContent {
+  const char* file;
+  const char* from;
+  const char* to;
+  const char* problem;
+};
+
+TEST(LevelCheckTest, NamesNonsenseContentWithItsFileAndPlace) {
+  const BadContent cases[] = {
+      {"templates/vehicles/Car.json", R"("speed": 4.5, "rotationSpeed")", R"("speed": 0, "rotationSpeed")",
+       "CarAreas/Reds/Car_Red_1: the path follower's speed is 0; a car needs a speed above 0 to drive"},
+      {"templates/vehicles/Car.json", R"("speed": 4.5, "rotationSpeed")", R"("speed": -2, "rotationSpeed")",
+       "the path follower's speed is -2"},
+      {"data/LevelCoinContainer.json", "[50, 60", "[50, -60",
+       "data/LevelCoinContainer.json: at /fields/LevelCoinList/1: a reward of -60 gold; rewards are 0 or "
+       "more"},
+      {"data/LevelCoinContainer.json", R"("InfiniteCoinAmount": 150)", R"("InfiniteCoinAmount": -1)",
+       "data/LevelCoinContainer.json: at /fields/InfiniteCoinAmount: a reward of -1 gold"},
+      {"data/LevelSOContainer.json", R"({"asset": "levels/Level03.json"})", "null",
+       "data/LevelSOContainer.json: at /fields/LevelSOList/2: no level (null)"},
+      {"scenes/Boot.json", R"("nextSceneBuildIndex": 1)", R"("nextSceneBuildIndex": 7)",
+       "Scene with build index 7 couldn't be loaded because it has not been added to the build settings "
+       "(asked by "
+       "BootLoader.nextSceneBuildIndex on 'Boot/Boot Loader')"},
+  };
+  for (const BadContent& c : cases) {
+    const gw::testing::TempFolder folder("bad-content");
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::copy(GW_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ifstream in(assets / c.file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.file << " lacks " << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(assets / c.file) << text;
+
+    LevelSession session(assets, 0);
+    std::vector<std::string> problems = levelcheck::CheckGameData(session);
+    for (std::string& problem : levelcheck::CheckLevel(session)) problems.push_back(std::move(problem));
+    EXPECT_TRUE(Mentions(problems, c.problem)) << c.to << ":\n" << Joined(problems);
+  }
 }
 
 }  // namespace
