@@ -4,10 +4,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
+#include "platform/files/RegularFile.h"
 #include "platform/json/JsonText.h"
 #include "platform/log/Debug.h"
 
@@ -67,12 +67,11 @@ T Typed(std::string_view key, const std::string& text, std::optional<T> value, T
 
 std::optional<std::string> RemoteConfigService::LoadFile(const std::filesystem::path& file) {
   Clear();
-  std::ifstream in(file);
-  if (!in) return "cannot read remote configuration file " + file.string();
-  std::stringstream text;
-  text << in.rdbuf();
+  // A FIFO in the file's place would wait forever on a plain open.
+  const FileText read = ReadRegularFile(file);
+  if (read.problem) return "cannot read remote configuration file " + file.string() + ": " + *read.problem;
   nlohmann::json document;
-  if (const auto problem = ParseJson(text.str(), document)) return file.string() + ": " + problem->Describe();
+  if (const auto problem = ParseJson(read.text, document)) return file.string() + ": " + problem->Describe();
   if (!document.is_object()) return file.string() + ": expected an object of keys and values";
   std::map<std::string, std::string, std::less<>> values;
   for (const auto& [key, value] : document.items()) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,10 @@ TEST_F(RemoteConfigServiceTest, BadFilesLeaveNoKeys) {
   EXPECT_NE(RemoteConfigService::LoadFile(file)->find("malformed JSON"), std::string::npos);
   EXPECT_NE(RemoteConfigService::LoadFile("/nonexistent/remote.json")->find("cannot read"),
             std::string::npos);
+  // A FIFO in the file's place is refused at once instead of waiting for a writer.
+  const std::filesystem::path fifo = temp.path() / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_NE(RemoteConfigService::LoadFile(fifo)->find("FIFO"), std::string::npos);
 }
 
 // A file with a number no double holds is refused with the file, the place and the reason, and leaves no
