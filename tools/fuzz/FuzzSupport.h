@@ -50,16 +50,11 @@ inline void WriteFile(const std::filesystem::path& file, std::string_view text) 
 }
 
 // Runs one read; a clear refusal (DataFileError) ends it quietly, anything else goes on to libFuzzer.
-// Numbers beyond a double ("1e999") still reach callers as the JSON library's own error (406, "number
-// overflow") rather than a worded refusal; they are let through here until the readers word them, so that
-// the fuzzers look past them for other faults.
 template <typename Read>
 void Refusable(Read read) {
   try {
     read();
   } catch (const gw::DataFileError&) {
-  } catch (const std::exception& e) {
-    if (std::string_view(e.what()).find("number overflow") == std::string_view::npos) throw;
   }
 }
 
