@@ -18,20 +18,6 @@ std::string TypeName(const json& value) {
   return value.type_name();
 }
 
-std::string EscapePointerToken(std::string_view token) {
-  std::string out;
-  for (char c : token) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 json FloatArray(std::initializer_list<float> values) {
   json array = json::array();
   for (float v : values) array.push_back(v);

@@ -15,20 +15,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string EscapeToken(std::string_view token) {
-  std::string out;
-  for (char c : token) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // Builds the document from the parser's events, as the library's own DOM parser does, but keeps the path
 // to the value being read and the details of a problem instead of throwing.
 class DocumentBuilder {
@@ -132,7 +118,7 @@ class DocumentBuilder {
     if (open_.empty()) return "";
     const OpenContainer& top = open_.back();
     const std::string token =
-        top.container->is_array() ? std::to_string(top.container->size()) : EscapeToken(key_);
+        top.container->is_array() ? std::to_string(top.container->size()) : EscapePointerToken(key_);
     return top.pointer + "/" + token;
   }
 
@@ -200,6 +186,20 @@ std::optional<float> JsonFloat(const json& value) {
 
 std::string JsonValueText(const json& value) {
   return value.is_number() ? value.dump() : std::string(value.type_name());
+}
+
+std::string EscapePointerToken(std::string_view token) {
+  std::string out;
+  for (char c : token) {
+    if (c == '~') {
+      out += "~0";
+    } else if (c == '/') {
+      out += "~1";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace gw

@@ -34,5 +34,7 @@ std::optional<float> JsonFloat(const nlohmann::json& value);
 // What a value is, for "expected ..., got ..." messages: a number as its JSON text ("1e+20", "3.5"), any
 // other value as its type name ("string", "object").
 std::string JsonValueText(const nlohmann::json& value);
+// `token` as one segment of a JSON pointer ("~" as "~0", "/" as "~1").
+std::string EscapePointerToken(std::string_view token);
 
 }  // namespace gw
