@@ -69,6 +69,7 @@ bool PlayManager::AreMovesSpent() const {
 
 void PlayManager::LoseIfNotCleared() {
   if (vehicleCount >= targetVehicleCount) return;
+  EventManager::ReportLoseReason.Invoke(LoseReason::OutOfMoves);
   EventManager::SetLose.Invoke();
   if (hapticManager) hapticManager->Trigger(gw::HapticKind::HeavyImpact);
 }
