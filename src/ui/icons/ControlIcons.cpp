@@ -87,7 +87,7 @@ void PaintRetry(IconCanvas& canvas, int /*variant*/) {
   Glyph(canvas, band | head.Translated(along * -2.f));
 }
 
-// The cartoon glove; pressed, the finger pushes in and a tap ripple rings its tip.
+// The cartoon glove; pressed, the finger pushes in and sparks fly from its tip.
 void PaintHandPointer(IconCanvas& canvas, int pressed) {
   const float tipY = pressed != 0 ? 22.f : 16.f;
   const Shape finger = Shape::Capsule({42.f, tipY}, {42.f, 52.f}, 8.5f);
@@ -98,10 +98,12 @@ void PaintHandPointer(IconCanvas& canvas, int pressed) {
   const Shape cuff = Shape::Box({54.f, 88.f}, {17.f, 6.f}, 2.f);
   const Shape hand = finger | palm | knuckles | thumb;
   if (pressed != 0) {
-    const Vector2 tip{42.f, tipY - 6.f};
-    const Shape ripple =
-        Shape::Arc(tip, 11.f, -90.f, 150.f, 2.2f) | Shape::Arc(tip, 18.f, -90.f, 120.f, 2.2f);
-    Draw(canvas, ripple, {Paint::Solid(kGoldLight), kInk, 2.f, false});
+    const Vector2 tip{42.f, tipY - 4.f};
+    Shape sparks = Shape::Capsule(tip + Vector2{15.f, 0.f}, tip + Vector2{21.f, 0.f}, 2.2f);
+    for (const float degrees : {-35.f, -145.f, -180.f})
+      sparks = sparks |
+               Shape::Capsule(tip + Vector2{15.f, 0.f}, tip + Vector2{21.f, 0.f}, 2.2f).Rotated(degrees, tip);
+    Draw(canvas, sparks, {Paint::Solid(kGoldLight), kInk, 2.f, false});
   }
   Shadow(canvas, hand | cuff);
   canvas.FillOutlined(cuff, Paint::Vertical(Rgb(0x4FA8FF), Rgb(0x2A6FD6)), kInk, kOutline);
@@ -131,7 +133,7 @@ void PaintHandRealistic(IconCanvas& canvas, int /*variant*/) {
   canvas.Fill(Shape::Capsule({43.5f, 36.f}, {45.5f, 36.5f}, 0.9f), crease);
   canvas.Fill(Shape::Capsule({55.f, 57.f}, {57.f, 59.f}, 0.9f), crease);
   canvas.Fill(Shape::Capsule({63.f, 60.f}, {65.f, 62.f}, 0.9f), crease);
-  canvas.Fill(Shape::Capsule({36.f, 26.f}, {36.5f, 44.f}, 1.4f), Paint::Solid(kHighlight));
+  canvas.Fill(Shape::Capsule({40.f, 24.f}, {40.5f, 44.f}, 1.2f), Paint::Solid(kHighlight));
 }
 
 constexpr std::array kRecipes{
