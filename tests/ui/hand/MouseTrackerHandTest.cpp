@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTypes.h"
 #include "support/ObjectBuilders.h"
@@ -40,7 +41,10 @@ class HandTest : public ::testing::Test {
     ui::RegisterHandTypes();
     gw::Input::state().Reset();
   }
-  ~HandTest() override { gw::Input::state().Reset(); }
+  ~HandTest() override {
+    gw::Input::state().Reset();
+    gw::Time::SetTimeScale(1.f);
+  }
 
   // What the player does before the next frame: the primary button held or not, the pointer at a pixel.
   static void Pointer(bool held, gw::Vector2 pixel) {
@@ -116,6 +120,16 @@ TEST_F(KeptHandTest, TheCartoonHandPressesThroughItsAnimatorAndFollowsThePointer
   EXPECT_EQ(CartoonScale(), gw::Vector3::one());
   EXPECT_EQ(CartoonSprite(), "hand_pointer");
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeptHandTest, TheCartoonHandStillPressesWhileTheGameIsPaused) {
+  gw::Time::SetTimeScale(0.f);
+  cursor.SetActive(true);
+  Frames(1);
+  Pointer(true, {0.f, 0.f});
+  Frames(8);
+  gw::Time::SetTimeScale(1.f);
+  EXPECT_EQ(CartoonScale(), gw::Vector3(0.85f, 0.85f, 0.85f));
 }
 
 TEST_F(KeptHandTest, TheRealisticHandTakesThePressedPoseAndReturnsToItsOwn) {
