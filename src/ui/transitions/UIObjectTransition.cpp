@@ -122,6 +122,8 @@ void UIObjectTransition::TurnOnTransition() {
 }
 
 void UIObjectTransition::TurnOffTransition() {
+  // A hide during the `turnOnAtStart` delay wins over the way in still waiting to play.
+  CancelInvoke("TurnOnTransition");
   StopRunningAnimations();
   switch (turnOffTransition) {
     case TransitionType::Scale:
