@@ -74,6 +74,11 @@ void UIObjectTransition::OnEnable() {
   if (turnOnAtStart) TurnOnTransitionWithDelay();
 }
 
+// An object switched off before its delayed way in played must not switch itself back on.
+void UIObjectTransition::OnDisable() {
+  CancelInvoke("TurnOnTransition");
+}
+
 void UIObjectTransition::TurnOnTransitionWithDelay() {
   Invoke("TurnOnTransition", turnOnDelayTime);
 }

@@ -212,6 +212,16 @@ TEST_F(UIObjectTransitionTest, AHideDuringTheTurnOnDelayKeepsTheObjectHidden) {
   view.Show();
   RunPast(transition.turnOnDuration);
   EXPECT_FLOAT_EQ(Scale(), 1.f) << "a later show still works";
+
+  // A part of a view switched off by its owner during the delay (the tutorial's hand) stays off.
+  object.SetActive(false);
+  Enable();
+  object.SetActive(false);
+  RunPast(2.f);
+  EXPECT_FALSE(object.activeSelf());
+  Enable();
+  RunPast(transition.turnOnDelayTime + transition.turnOnDuration);
+  EXPECT_FLOAT_EQ(Scale(), 1.f) << "the next enabling plays its own way in";
 }
 
 TEST_F(UIObjectTransitionTest, FadesTweenTheImageAlphaAndKeepTheObjectActive) {
