@@ -12,6 +12,7 @@
 #include "ui/icons/GameIcons.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
+#include "ui/tutorial/TutorialTypes.h"
 #include "ui/views/ViewTypes.h"
 #include "ui/win/WinTypes.h"
 
@@ -28,6 +29,7 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterTutorialTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
