@@ -20,6 +20,15 @@ class DataManagerTest : public FlowTest {
       tutorials.tutorialItems.push_back(item);
     }
   }
+
+  // A saved list as long as the authored one, its first tutorial finished.
+  TutorialData SaveTwoTutorialsWithTheFirstCompleted() {
+    TutorialData saved;
+    saved.tutorialItems.resize(2);
+    saved.tutorialItems[0].isCompleted = true;
+    Save("TutorialData", saved);
+    return saved;
+  }
 };
 
 // First launch: every key is written from what the scene authored, and the saved tutorial list is filled
@@ -42,10 +51,7 @@ TEST_F(DataManagerTest, AFirstLaunchWritesTheAuthoredDefaults) {
 }
 
 TEST_F(DataManagerTest, TheSavedTutorialListIsOnlyExtendedWhenTheCountsDiffer) {
-  TutorialData saved;
-  saved.tutorialItems.resize(2);
-  saved.tutorialItems[0].isCompleted = true;
-  Save("TutorialData", saved);
+  TutorialData saved = SaveTwoTutorialsWithTheFirstCompleted();
   StartScene();
   EXPECT_TRUE(tutorials.tutorialItems[0].isCompleted) << "same count: nothing touched";
   ASSERT_EQ(data().tutorialData.tutorialItems.size(), 2u);
@@ -58,6 +64,26 @@ TEST_F(DataManagerTest, TheSavedTutorialListIsOnlyExtendedWhenTheCountsDiffer) {
   ASSERT_EQ(extended.tutorialItems.size(), 3u) << "the authored items go after what was saved";
   EXPECT_TRUE(extended.tutorialItems[0].isCompleted);
   EXPECT_FALSE(extended.tutorialItems[1].isCompleted);
+}
+
+// A completion marks the authored item at once (what the game manager and the camera read) and the saved
+// list, which reaches the store; old saves, with their level references unreadable, still count.
+TEST_F(DataManagerTest, CompletingATutorialMarksTheAuthoredItemAndSavesIt) {
+  SaveTwoTutorialsWithTheFirstCompleted();
+  StartScene();
+  EXPECT_TRUE(tutorials.tutorialItems[0].isCompleted) << "read back by position";
+  EXPECT_FALSE(tutorials.tutorialItems[1].isCompleted) << "read back by position";
+  EXPECT_FALSE(data().IsTutorialCompleted(1));
+
+  EXPECT_TRUE(data().CompleteTutorial(1));
+  EXPECT_TRUE(tutorials.tutorialItems[1].isCompleted);
+  EXPECT_TRUE(data().IsTutorialCompleted(1));
+  EXPECT_TRUE(Saved<TutorialData>("TutorialData")->tutorialItems[1].isCompleted);
+
+  for (const int outside : {-1, 2}) {
+    EXPECT_FALSE(data().CompleteTutorial(outside)) << outside;
+    EXPECT_FALSE(data().IsTutorialCompleted(outside)) << outside;
+  }
 }
 
 TEST_F(DataManagerTest, CurrencyAndExperienceCheatsGoThroughTheHub) {

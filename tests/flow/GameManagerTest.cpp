@@ -208,6 +208,29 @@ TEST_F(TutorialSkipTest, ACompletedTutorialLevelIsSkippedInTheLoopingPart) {
   EXPECT_EQ(log.Count("Level Completed"), 0) << "a skipped level is neither completed nor failed";
 }
 
+// The tutorial panel marks the saved record's item; the game manager reads the authored one. A tutorial
+// finished on the first pass must be seen as finished once the list loops back to its level, after a
+// restart too (a restart starts from the authored flags).
+TEST_F(TutorialSkipTest, ATutorialFinishedOnTheFirstPassIsSkippedOnceTheListLoops) {
+  AddTutorial(6, false);
+  SaveLevel(6, 6);
+  StartScene();
+  data().tutorialData.tutorialItems[0].isCompleted = true;
+  Save("TutorialData", data().tutorialData);
+
+  for (const bool restart : {false, true}) {
+    if (restart) tutorials.tutorialItems[0].isCompleted = false;
+    SaveLevel(6, 13);
+    SceneReloader::reloads = 0;
+    gw::LogCapture log;
+    StartScene();
+    EXPECT_TRUE(tutorials.tutorialItems[0].isCompleted) << "restart " << restart;
+    EXPECT_TRUE(log.Contains("Tutorial is completed")) << "restart " << restart;
+    EXPECT_EQ(SceneReloader::reloads, 1) << "restart " << restart;
+    EXPECT_EQ(SavedLevel().RealLevelIndex, 7);
+  }
+}
+
 TEST_F(TutorialSkipTest, TutorialLevelsArePlayedOnTheFirstPassOrWhenNotCompleted) {
   struct Case {
     bool completed;

@@ -63,6 +63,14 @@ class Light:
         return add(self.barrier, right(self.yaw), self.lanes * LANE / 2 + 0.35)
 
 
+# The levels whose tutorial is authored in assets/data/TutorialContainer.json, in that file's order: each
+# of them carries "TutorialObjects" with one child per tutorial of the container (the same order), and
+# the child of its own tutorial holds one target per step.
+TUTORIAL_LEVELS = (4, 7)
+LIGHT_HEAD_HEIGHT = 1.6  # where the hand points on a light: the lamp head, inside its tap box
+CAR_ROOF_HEIGHT = 0.6
+
+
 class Level:
     # The play camera's default: 20 above the road, 6 back, which centres the view on the origin.
     DEFAULT_CAMERA = (0.0, 20.0, -6.0)
@@ -79,6 +87,7 @@ class Level:
         self.marks = []
         self.props = []
         self.obstacles = []
+        self.tutorial_steps = None
 
     # ---- roads: asphalt, kerbs, lane marks
 
@@ -192,6 +201,20 @@ class Level:
         self.obstacles.append(place(template_path, name=who, oid=pid, pos=(begin[0], 0, begin[1]),
                                        rot=(0, yaw, 0), fields=fields, children=children))
 
+    # ---- tutorial
+
+    def tutorial_targets(self, *points):
+        """The step targets of this level's tutorial, one (x, y, z) point per step, in step order."""
+        self.tutorial_steps = list(points)
+
+    def tutorial_objects(self):
+        children = []
+        for number in TUTORIAL_LEVELS:
+            steps = self.tutorial_steps if number == self.number else []
+            targets = [obj("Step%d" % i, pos=p) for i, p in enumerate(steps)]
+            children.append(obj("Level%02dTutorial" % number, children=targets))
+        return obj("TutorialObjects", children=children)
+
     # ---- output
 
     def targets_group(self):
@@ -247,6 +270,8 @@ class Level:
         ]
         if self.obstacles:
             children.append(obj("Obstacles", children=self.obstacles))
+        if self.tutorial_steps is not None:
+            children.append(self.tutorial_objects())
         return template(obj("Level%02d" % self.number, children=children))
 
     def camera(self):
@@ -319,9 +344,12 @@ def level04():
     lv.road((-15, 4.5), (15, 4.5), lanes=2, cuts=[(-2, 2)])
     a = lv.area("Oranges", CAR, ["Orange"] * 3, (-0.8, -1.0), targets=[(-0.8, 3.7), (-15, 3.7)], arrow="ToLeft")
     b = lv.area("PinkBuses", BUS, ["Pink"] * 2, (0.8, -1.4), targets=[(0.8, 5.3), (15, 5.3)], arrow="ToRight")
-    lv.light_for("Light", a, b)
+    light = lv.light_for("Light", a, b)
     for p in [(-3.2, -4), (3.6, -3), (-3.4, 0.5), (3.4, 8), (-3, 8.2)]:
         lv.tree(p)
+    # Tap the light; then the junction both convoys turn at.
+    pole = light.pole()
+    lv.tutorial_targets((pole[0], LIGHT_HEAD_HEIGHT, pole[1]), (0, 0, 4.5))
     return lv
 
 
@@ -360,6 +388,9 @@ def level07():
     lv.key((-1.7, 2.2), light)
     for p in [(-4.1, -4), (4.1, 4.5), (-4.2, 6), (0, 7.5), (0, -6)]:
         lv.tree(p, 0.8)
+    # The key (while the route is shown), the orange head car, then the light the key opened.
+    pole = light.pole()
+    lv.tutorial_targets((-1.7, 0, 2.2), (-1.7, CAR_ROOF_HEIGHT, -2.0), (pole[0], LIGHT_HEAD_HEIGHT, pole[1]))
     return lv
 
 

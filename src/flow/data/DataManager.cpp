@@ -1,6 +1,8 @@
 #include "flow/data/DataManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/events/EventManager.h"
 #include "core/keys/Keys.h"
@@ -53,6 +55,7 @@ void DataManager::RefreshData() {
   levelData = SaveManager::LoadValue(Keys::LEVEL_DATA, levelData);
   RecordRanges::Clamp(levelData, Keys::LEVEL_DATA);
   tutorialData = SaveManager::LoadValue(Keys::TUTORIAL_DATA, tutorialData);
+  ShareTutorialCompletion();
   if (levelSoContainer && levelSoContainer->LevelCount() > 0)
     levelData.RealLevelIndex = BringIntoList(levelData.RealLevelIndex, "RealLevelIndex");
 }
@@ -68,7 +71,34 @@ void DataManager::SyncTutorialList() {
       tutorialData.tutorialItems.push_back(item);
     }
   }
+  ShareTutorialCompletion();
   SaveManager::SaveValue(Keys::TUTORIAL_DATA, tutorialData);
+}
+
+void DataManager::ShareTutorialCompletion() {
+  if (!_tutorialContainer) return;
+  std::vector<TutorialItem>& authored = _tutorialContainer->tutorialItems;
+  const size_t shared = std::min(authored.size(), tutorialData.tutorialItems.size());
+  for (size_t i = 0; i < shared; ++i) authored[i].isCompleted = tutorialData.tutorialItems[i].isCompleted;
+}
+
+bool DataManager::HasTutorialAt(int index) const {
+  if (!_tutorialContainer || index < 0) return false;
+  const auto at = static_cast<size_t>(index);
+  return at < _tutorialContainer->tutorialItems.size() && at < tutorialData.tutorialItems.size();
+}
+
+bool DataManager::IsTutorialCompleted(int index) const {
+  return HasTutorialAt(index) && _tutorialContainer->tutorialItems[static_cast<size_t>(index)].isCompleted;
+}
+
+bool DataManager::CompleteTutorial(int index) {
+  if (!HasTutorialAt(index)) return false;
+  const auto at = static_cast<size_t>(index);
+  _tutorialContainer->tutorialItems[at].isCompleted = true;
+  tutorialData.tutorialItems[at].isCompleted = true;
+  SaveManager::SaveValue(Keys::TUTORIAL_DATA, tutorialData);
+  return true;
 }
 
 int DataManager::CurrentLevelIndex() {

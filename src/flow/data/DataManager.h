@@ -2,6 +2,13 @@
 // missing key first receives the values authored on this behaviour), keeps the saved tutorial list in step
 // with the authored one, switches the car-accident failure off, and answers which level definition is
 // played. Other parts change `playerData`, `levelData` and `tutorialData` in place and save them.
+//
+// Tutorial completion has one home for the whole run: the authored items of the tutorial container, which
+// the game manager and the camera read. The saved tutorial list is their image by position; on every load
+// its `isCompleted` flags are read back into the authored items, and a completion goes through
+// CompleteTutorial, which marks both and saves. So a tutorial finished on one load of the play scene is
+// seen as finished by the next load and after a restart, and the looping skip of finished tutorial
+// levels can happen.
 #pragma once
 
 #include "flow/data/Level.h"
@@ -47,6 +54,12 @@ class DataManager : public gw::Behaviour {
   // Runs the on-creation load if it has not run yet, for services that wake before this one.
   void EnsureLoaded();
 
+  // Whether the tutorial at `index` of the authored list is finished (false outside either list).
+  bool IsTutorialCompleted(int index) const;
+  // Marks the tutorial at `index` finished, in the authored item and the saved list, and saves
+  // "TutorialData"; false (nothing changed) when `index` is outside either list.
+  bool CompleteTutorial(int index);
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -59,6 +72,10 @@ class DataManager : public gw::Behaviour {
   int BringIntoList(int index, const char* what) const;
   Vellmark::LevelBuilder::Level* LevelAt(int index) const;
   void SyncTutorialList();
+  // Reads the saved completion flags back into the authored items, position by position.
+  void ShareTutorialCompletion();
+  // `index` addresses both the authored and the saved tutorial list.
+  bool HasTutorialAt(int index) const;
 
   bool loaded_ = false;
 };

@@ -13,6 +13,7 @@
 #include "ui/icons/GameIcons.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
+#include "ui/tutorial/TutorialTypes.h"
 #include "ui/views/ViewTypes.h"
 #include "ui/win/WinTypes.h"
 
@@ -30,6 +31,7 @@ void RegisterGameContent() {
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
   ui::RegisterHandTypes();
+  ui::RegisterTutorialTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();

@@ -216,6 +216,9 @@ void CarController::MoveNextTarget() {
 }
 
 void CarController::OnVehicleReachedToFinalDestination() {
+  // Before the score: the last car's arrival wins the level, and the win panel must open after a
+  // tutorial step that this arrival finishes.
+  if (!IsGameOver()) EventManager::ProgressTutorial.Invoke(TutorialSteps::VehiclePlaced);
   if (playManager) playManager->AddScore();
   if (soundManager) soundManager->PlayAudio(SoundType::CarParked, -1.f);
   ScaleSmoke(gw::Vector3::zero());
@@ -306,6 +309,7 @@ void CarController::Interact() {
   const std::vector<TrafficLightController*> lights = GetConnectedLights();
   if (lights.empty()) {
     carAreaController->MoveTheConvoy();
+    EventManager::ProgressTutorial.Invoke(TutorialSteps::SelectCar);
     return;
   }
   if (TrafficLightController* nearest = GetNearestLightFromList(lights)) nearest->Interact();

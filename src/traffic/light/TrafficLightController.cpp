@@ -1,5 +1,6 @@
 #include "traffic/light/TrafficLightController.h"
 
+#include "core/events/EventManager.h"
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "platform/physics/Collider.h"
@@ -79,6 +80,7 @@ void TrafficLightController::Interact() {
     area->SetGreenLightTrue();
     area->TriggerEvent(this);
   }
+  EventManager::ProgressTutorial.Invoke(TutorialSteps::ActivateLight);
 }
 
 void TrafficLightController::Unlock(gw::Transform& unlockKey) {

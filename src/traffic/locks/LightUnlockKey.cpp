@@ -1,5 +1,6 @@
 #include "traffic/locks/LightUnlockKey.h"
 
+#include "core/events/EventManager.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -37,4 +38,5 @@ void LightUnlockKey::OnCollected() {
     return;
   }
   connectedLight->Unlock(transform());
+  EventManager::ProgressTutorial.Invoke(TutorialSteps::SelectTarget);
 }

@@ -74,6 +74,11 @@ void UIObjectTransition::OnEnable() {
   if (turnOnAtStart) TurnOnTransitionWithDelay();
 }
 
+// An object switched off before its delayed way in played must not switch itself back on.
+void UIObjectTransition::OnDisable() {
+  CancelInvoke("TurnOnTransition");
+}
+
 void UIObjectTransition::TurnOnTransitionWithDelay() {
   Invoke("TurnOnTransition", turnOnDelayTime);
 }
@@ -122,6 +127,8 @@ void UIObjectTransition::TurnOnTransition() {
 }
 
 void UIObjectTransition::TurnOffTransition() {
+  // A hide during the `turnOnAtStart` delay wins over the way in still waiting to play.
+  CancelInvoke("TurnOnTransition");
   StopRunningAnimations();
   switch (turnOffTransition) {
     case TransitionType::Scale:

@@ -8,7 +8,9 @@
 // that moment. Every enabling kills the object's transform tweens and puts it in the start state of its
 // way in. Only the slide-out deactivates the object; scale-down leaves it active at zero scale and
 // fade-out leaves it active with a transparent image. A show or hide first stops the animations of the one
-// before it, so hiding and at once showing a visible view (as opening it again does) leaves it shown.
+// before it, so hiding and at once showing a visible view (as opening it again does) leaves it shown, and a
+// hide drops a delayed way in that has not played yet, and so does a deactivation (the next enabling
+// schedules its own).
 #pragma once
 
 #include "platform/math/Vector3.h"
@@ -65,6 +67,7 @@ class UIObjectTransition : public gw::Behaviour, public Tessaly::UIViewManager::
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void SetStartSettings();

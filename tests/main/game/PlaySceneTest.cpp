@@ -83,9 +83,9 @@ TEST_F(PlaySceneTest, EveryViewIsListedAndTheSceneLoadsWithoutComplaint) {
   const UIManager& ui = *gw::FindObjectOfType<UIManager>();
   std::vector<std::string> classes;
   for (const auto& view : ui.views) classes.push_back(view ? view->type().name : "(empty)");
-  EXPECT_EQ(classes,
-            (std::vector<std::string>{"GamePanelView", "WinPanelView", "LostPanelView", "SettingsPanelView",
-                                      "GesturePanelView", "ProgressPanelView", "ScorePanelView"}));
+  EXPECT_EQ(classes, (std::vector<std::string>{"GamePanelView", "WinPanelView", "LostPanelView",
+                                               "SettingsPanelView", "GesturePanelView", "ProgressPanelView",
+                                               "ScorePanelView", "TutorialPanelView"}));
   ASSERT_TRUE(ui.winPanelView);
   EXPECT_EQ(dynamic_cast<const gw::Component*>(ui.winPanelView.get()), ui.views[1].get());
 

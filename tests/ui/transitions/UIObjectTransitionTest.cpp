@@ -197,6 +197,33 @@ TEST_F(UIObjectTransitionTest, TurnOnAtStartPlaysOnceAtOnceAndAgainAfterTheDelay
   EXPECT_FALSE(transition.IsInvoking("TurnOnTransition"));
 }
 
+// A panel that hides itself before its delayed way in (the tutorial panel does so 0.01 s after start)
+// stays hidden: the pending way in is dropped with the hide.
+TEST_F(UIObjectTransitionTest, AHideDuringTheTurnOnDelayKeepsTheObjectHidden) {
+  transition.turnOnAtStart = true;
+  transition.turnOnDelayTime = 1.f;
+  Enable();
+  engine.Run(1, kFrame);
+  view.Hide();
+  RunPast(2.f);
+  EXPECT_FALSE(transition.IsInvoking("TurnOnTransition"));
+  EXPECT_FLOAT_EQ(Scale(), 0.f) << "the scale-down left it at zero and nothing brought it back";
+
+  view.Show();
+  RunPast(transition.turnOnDuration);
+  EXPECT_FLOAT_EQ(Scale(), 1.f) << "a later show still works";
+
+  // A part of a view switched off by its owner during the delay (the tutorial's hand) stays off.
+  object.SetActive(false);
+  Enable();
+  object.SetActive(false);
+  RunPast(2.f);
+  EXPECT_FALSE(object.activeSelf());
+  Enable();
+  RunPast(transition.turnOnDelayTime + transition.turnOnDuration);
+  EXPECT_FLOAT_EQ(Scale(), 1.f) << "the next enabling plays its own way in";
+}
+
 TEST_F(UIObjectTransitionTest, FadesTweenTheImageAlphaAndKeepTheObjectActive) {
   gw::Image& image = object.AddComponent<gw::Image>();
   transition.turnOnTransition = TransitionType::Fade;
