@@ -1,14 +1,20 @@
 #include "platform/nav/PathSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace gw {
-namespace {
-// Lower estimates first; among equal estimates the deeper entry, which reaches the goal sooner.
-bool After(float estimateA, float costA, float estimateB, float costB) {
-  return estimateA > estimateB || (estimateA == estimateB && costA < costB);
+
+PathSearch::OpenEntry PathSearch::MakeEntry(float estimate, float cost, int node) {
+  // Adding 0 turns a -0 (whose bits would sort it last) into +0.
+  const auto estimateBits = std::bit_cast<uint32_t>(estimate + 0.f);
+  const auto costBits = std::bit_cast<uint32_t>(cost + 0.f);
+  return {(uint64_t{estimateBits} << 32) | uint64_t{~costBits}, node};
 }
-}  // namespace
+
+float PathSearch::OpenEntry::cost() const {
+  return std::bit_cast<float>(~static_cast<uint32_t>(key));
+}
 
 PathSearch::NodeState& PathSearch::State(int node) {
   NodeState& state = states_[static_cast<size_t>(node)];
@@ -22,7 +28,7 @@ void PathSearch::Push(OpenEntry entry) {
   while (i > 0) {
     const size_t parent = (i - 1) / 2;
     const OpenEntry& p = open_[parent];
-    if (!After(p.estimate, p.cost, entry.estimate, entry.cost)) break;
+    if (p.key <= entry.key) break;
     open_[i] = p;
     i = parent;
   }
@@ -39,11 +45,8 @@ PathSearch::OpenEntry PathSearch::Pop() {
   for (;;) {
     size_t child = i * 2 + 1;
     if (child >= count) break;
-    if (child + 1 < count &&
-        After(open_[child].estimate, open_[child].cost, open_[child + 1].estimate, open_[child + 1].cost)) {
-      ++child;
-    }
-    if (!After(last.estimate, last.cost, open_[child].estimate, open_[child].cost)) break;
+    if (child + 1 < count && open_[child].key > open_[child + 1].key) ++child;
+    if (last.key <= open_[child].key) break;
     open_[i] = open_[child];
     i = child;
   }
@@ -68,25 +71,26 @@ bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int
   const Vector3 goalPosition = graph.nodePosition(goal);
   auto estimate = [&](int node) { return Vector3::Distance(graph.nodePosition(node), goalPosition); };
   State(start).cost = 0.f;
-  Push({estimate(start), 0.f, start});
+  Push(MakeEntry(estimate(start), 0.f, start));
 
   while (!open_.empty()) {
     const OpenEntry entry = Pop();
     NodeState& current = State(entry.node);
     // Entries superseded by a cheaper one stay in the heap; skip them when they surface.
-    if (current.closed || entry.cost > current.cost) continue;
+    const float entryCost = entry.cost();
+    if (current.closed || entryCost > current.cost) continue;
     current.closed = true;
     ++expanded_;
     if (entry.node == goal) break;
     for (const NavConnection& c : graph.connections(entry.node)) {
       NodeState& next = State(c.node);
       if (next.closed) continue;
-      const float cost = entry.cost + c.cost;
+      const float cost = entryCost + c.cost;
       // Every discovered node but the start (already closed) has a parent.
       if (next.parent >= 0 && cost >= next.cost) continue;
       next.cost = cost;
       next.parent = entry.node;
-      Push({cost + estimate(c.node), cost, c.node});
+      Push(MakeEntry(cost + estimate(c.node), cost, c.node));
     }
   }
 
