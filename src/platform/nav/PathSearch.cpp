@@ -41,14 +41,20 @@ PathSearch::OpenEntry PathSearch::Pop() {
   open_.pop_back();
   const size_t count = open_.size();
   if (count == 0) return top;
+  // Bottom-up: move the smaller child up all the way to a leaf, then bring `last` back up past every key
+  // not below it. Along that path keys never decrease, so `last` lands exactly where the classic sift-down
+  // puts it (above equal keys): the same heap and the same order of pops, with about half the comparisons.
   size_t i = 0;
-  for (;;) {
-    size_t child = i * 2 + 1;
-    if (child >= count) break;
+  for (size_t child = 1; child < count; child = i * 2 + 1) {
     if (child + 1 < count && open_[child].key > open_[child + 1].key) ++child;
-    if (last.key <= open_[child].key) break;
     open_[i] = open_[child];
     i = child;
+  }
+  while (i > 0) {
+    const size_t parent = (i - 1) / 2;
+    if (open_[parent].key < last.key) break;
+    open_[i] = open_[parent];
+    i = parent;
   }
   open_[i] = last;
   return top;
