@@ -44,10 +44,17 @@ PathSearch::OpenEntry PathSearch::Pop() {
   // Bottom-up: move the smaller child up all the way to a leaf, then bring `last` back up past every key
   // not below it. Along that path keys never decrease, so `last` lands exactly where the classic sift-down
   // puts it (above equal keys): the same heap and the same order of pops, with about half the comparisons.
+  // Which child is smaller is a coin toss the branch predictor loses, so it is picked arithmetically.
+  OpenEntry* const heap = open_.data();
   size_t i = 0;
-  for (size_t child = 1; child < count; child = i * 2 + 1) {
-    if (child + 1 < count && open_[child].key > open_[child + 1].key) ++child;
-    open_[i] = open_[child];
+  size_t child = 1;
+  for (; child + 1 < count; child = i * 2 + 1) {
+    child += static_cast<size_t>(heap[child + 1].key < heap[child].key);
+    heap[i] = heap[child];
+    i = child;
+  }
+  if (child < count) {  // a last node with one child
+    heap[i] = heap[child];
     i = child;
   }
   while (i > 0) {
