@@ -19,3 +19,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(CLI11 REQUIRED)
+
+if(GW_BUILD_BENCH)
+  # Boost.Graph (header-only part): the A* peer of the nav bench. Nothing the game ships uses it.
+  find_package(Boost 1.74 REQUIRED CONFIG COMPONENTS headers)
+endif()

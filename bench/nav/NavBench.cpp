@@ -1,18 +1,26 @@
 // Costs of the navigation hot paths. A* on a 10,000-node point graph (a 100 x 100 field of scene points one
 // unit apart, joined to their eight neighbours): one iteration is one path request between random points,
 // nearest-node lookups and path building included, and a corner-to-corner request across the whole field.
+// Each A* case has a Boost.Graph peer named after it (BoostAStarRandomPairs beside AStarRandomPairs): the
+// same graph copied into a compressed sparse row graph, the same pairs, the same nearest-node lookups and
+// path building around boost::astar_search, stopped at the goal the way Boost documents (a visitor throws).
 // Followers: one iteration is one engine frame with 500 path followers driving (and telling a listener),
 // next to the same frame with no followers. Read "allocs_per_iteration" (operator new calls once warm;
 // should be 0).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <boost/graph/astar_search.hpp>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "platform/app/Engine.h"
+#include "platform/nav/NavGraph.h"
 #include "platform/nav/NavGraphHolder.h"
 #include "platform/nav/PathFollower.h"
 #include "platform/nav/PathFollowerListener.h"
@@ -46,18 +54,20 @@ gw::NavGraphHolder& PointField() {
   return holder;
 }
 
-void RunQueries(benchmark::State& state, const std::vector<std::pair<gw::Vector3, gw::Vector3>>& queries) {
-  gw::Engine engine;
-  gw::NavGraphHolder& holder = PointField();
+using Queries = std::vector<std::pair<gw::Vector3, gw::Vector3>>;
+
+// One query per iteration, cycling through `queries`; findPath(from, to, points) -> found.
+template <class FindPath>
+void TimeQueries(benchmark::State& state, const Queries& queries, FindPath&& findPath) {
   std::vector<gw::Vector3> points;
-  for (const auto& [from, to] : queries) holder.FindPath(from, to, gw::kAllGraphs, points);  // warm up
+  for (const auto& [from, to] : queries) findPath(from, to, points);  // warm up
   const int64_t before = AllocationCount();
   size_t next = 0;
   size_t waypoints = 0;
   for (auto _ : state) {
     const auto& [from, to] = queries[next];
     next = (next + 1) % queries.size();
-    benchmark::DoNotOptimize(holder.FindPath(from, to, gw::kAllGraphs, points));
+    benchmark::DoNotOptimize(findPath(from, to, points));
     waypoints += points.size();
   }
   ReportAllocations(state, before);
@@ -65,24 +75,142 @@ void RunQueries(benchmark::State& state, const std::vector<std::pair<gw::Vector3
       benchmark::Counter(static_cast<double>(waypoints), benchmark::Counter::kAvgIterations);
 }
 
-void AStarRandomPairs(benchmark::State& state) {
+void RunQueries(benchmark::State& state, const Queries& queries) {
+  gw::Engine engine;
+  gw::NavGraphHolder& holder = PointField();
+  TimeQueries(state, queries, [&holder](gw::Vector3 from, gw::Vector3 to, std::vector<gw::Vector3>& points) {
+    return holder.FindPath(from, to, gw::kAllGraphs, points);
+  });
+}
+
+Queries RandomPairs() {
   std::mt19937 random(11);
   std::uniform_real_distribution<float> coordinate(0.f, static_cast<float>(kSide - 1));
-  std::vector<std::pair<gw::Vector3, gw::Vector3>> queries;
+  Queries queries;
   for (int i = 0; i < 256; ++i) {
     queries.emplace_back(gw::Vector3(coordinate(random), 0, coordinate(random)),
                          gw::Vector3(coordinate(random), 0, coordinate(random)));
   }
-  RunQueries(state, queries);
+  return queries;
+}
+
+Queries CornerPairs() {
+  const auto far = static_cast<float>(kSide - 1);
+  return {{gw::Vector3(0, 0, 0), gw::Vector3(far, 0, far)}, {gw::Vector3(far, 0, 0), gw::Vector3(0, 0, far)}};
+}
+
+// ---- the Boost.Graph peer
+
+using BoostGraph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property,
+                                                      boost::property<boost::edge_weight_t, float>>;
+using BoostVertex = boost::graph_traits<BoostGraph>::vertex_descriptor;
+
+BoostGraph CopyToBoost(const gw::NavGraph& graph) {
+  std::vector<std::pair<BoostVertex, BoostVertex>> edges;
+  std::vector<float> weights;
+  for (int node = 0; node < graph.nodeCount(); ++node) {
+    for (const gw::NavConnection& c : graph.connections(node)) {
+      edges.emplace_back(static_cast<BoostVertex>(node), static_cast<BoostVertex>(c.node));
+      weights.push_back(c.cost);
+    }
+  }
+  return BoostGraph(boost::edges_are_sorted, edges.begin(), edges.end(), weights.begin(),
+                    static_cast<BoostVertex>(graph.nodeCount()));
+}
+
+class StraightLine : public boost::astar_heuristic<BoostGraph, float> {
+ public:
+  StraightLine(const gw::NavGraph& graph, int goal) : graph_(&graph), goal_(graph.nodePosition(goal)) {}
+  float operator()(BoostVertex v) const {
+    return gw::Vector3::Distance(graph_->nodePosition(static_cast<int>(v)), goal_);
+  }
+
+ private:
+  const gw::NavGraph* graph_;
+  gw::Vector3 goal_;
+};
+
+struct FoundGoal {};
+
+class StopAtGoal : public boost::default_astar_visitor {
+ public:
+  explicit StopAtGoal(BoostVertex goal) : goal_(goal) {}
+  void examine_vertex(BoostVertex v, const BoostGraph&) const {
+    if (v == goal_) throw FoundGoal{};
+  }
+
+ private:
+  BoostVertex goal_;
+};
+
+// The search state Boost's named-parameter astar_search takes from the caller, kept across queries.
+struct BoostSearch {
+  explicit BoostSearch(size_t nodes)
+      : predecessors(nodes), distances(nodes), costs(nodes), colors(nodes, boost::default_color_type{}) {}
+  std::vector<BoostVertex> predecessors;
+  std::vector<float> distances;
+  std::vector<float> costs;
+  std::vector<boost::default_color_type> colors;
+};
+
+bool BoostFindPath(const BoostGraph& boostGraph, const gw::NavGraph& graph, BoostSearch& search,
+                   gw::Vector3 start, gw::Vector3 end, std::vector<gw::Vector3>& points) {
+  points.clear();
+  const int from = graph.NearestNode(start);
+  const int to = graph.NearestNode(end);
+  if (from < 0 || to < 0) return false;
+  const auto index = get(boost::vertex_index, boostGraph);
+  const auto goal = static_cast<BoostVertex>(to);
+  try {
+    boost::astar_search(
+        boostGraph, static_cast<BoostVertex>(from), StraightLine(graph, to),
+        boost::visitor(StopAtGoal(goal))
+            .predecessor_map(boost::make_iterator_property_map(search.predecessors.begin(), index))
+            .distance_map(boost::make_iterator_property_map(search.distances.begin(), index))
+            .rank_map(boost::make_iterator_property_map(search.costs.begin(), index))
+            .color_map(boost::make_iterator_property_map(search.colors.begin(), index)));
+    return false;  // the search ran out without reaching the goal
+  } catch (const FoundGoal&) {
+  }
+  points.push_back(graph.ClosestPointOnNode(to, end));
+  for (BoostVertex v = goal;; v = search.predecessors[v]) {
+    points.push_back(graph.nodePosition(static_cast<int>(v)));
+    if (search.predecessors[v] == v) break;
+  }
+  points.push_back(start);
+  std::reverse(points.begin(), points.end());
+  return true;
+}
+
+void RunBoostQueries(benchmark::State& state, const Queries& queries) {
+  gw::Engine engine;
+  const gw::NavGraph& graph = PointField().pointGraphs.front();
+  const BoostGraph boostGraph = CopyToBoost(graph);
+  BoostSearch search(static_cast<size_t>(graph.nodeCount()));
+  TimeQueries(state, queries, [&](gw::Vector3 from, gw::Vector3 to, std::vector<gw::Vector3>& points) {
+    return BoostFindPath(boostGraph, graph, search, from, to, points);
+  });
+}
+
+void AStarRandomPairs(benchmark::State& state) {
+  RunQueries(state, RandomPairs());
 }
 BENCHMARK(AStarRandomPairs)->Unit(benchmark::kMicrosecond);
 
+void BoostAStarRandomPairs(benchmark::State& state) {
+  RunBoostQueries(state, RandomPairs());
+}
+BENCHMARK(BoostAStarRandomPairs)->Unit(benchmark::kMicrosecond);
+
 void AStarCornerToCorner(benchmark::State& state) {
-  const auto far = static_cast<float>(kSide - 1);
-  RunQueries(state, {{gw::Vector3(0, 0, 0), gw::Vector3(far, 0, far)},
-                     {gw::Vector3(far, 0, 0), gw::Vector3(0, 0, far)}});
+  RunQueries(state, CornerPairs());
 }
 BENCHMARK(AStarCornerToCorner)->Unit(benchmark::kMicrosecond);
+
+void BoostAStarCornerToCorner(benchmark::State& state) {
+  RunBoostQueries(state, CornerPairs());
+}
+BENCHMARK(BoostAStarCornerToCorner)->Unit(benchmark::kMicrosecond);
 
 class MoveCounter : public gw::Behaviour, public gw::PathFollowerListener {
  public:

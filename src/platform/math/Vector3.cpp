@@ -74,9 +74,6 @@ float Vector3::operator[](int index) const {
   return const_cast<Vector3&>(*this)[index];
 }
 
-float Vector3::Distance(Vector3 a, Vector3 b) {
-  return vector_ops::Distance(a, b);
-}
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
   return vector_ops::Lerp(a, b, t);
 }

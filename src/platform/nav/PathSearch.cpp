@@ -1,14 +1,20 @@
 #include "platform/nav/PathSearch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace gw {
-namespace {
-// Lower estimates first; among equal estimates the deeper entry, which reaches the goal sooner.
-bool After(float estimateA, float costA, float estimateB, float costB) {
-  return estimateA > estimateB || (estimateA == estimateB && costA < costB);
+
+PathSearch::OpenEntry PathSearch::MakeEntry(float estimate, float cost, int node) {
+  // Adding 0 turns a -0 (whose bits would sort it last) into +0.
+  const auto estimateBits = std::bit_cast<uint32_t>(estimate + 0.f);
+  const auto costBits = std::bit_cast<uint32_t>(cost + 0.f);
+  return {(uint64_t{estimateBits} << 32) | uint64_t{~costBits}, node};
 }
-}  // namespace
+
+float PathSearch::OpenEntry::cost() const {
+  return std::bit_cast<float>(~static_cast<uint32_t>(key));
+}
 
 PathSearch::NodeState& PathSearch::State(int node) {
   NodeState& state = states_[static_cast<size_t>(node)];
@@ -22,7 +28,7 @@ void PathSearch::Push(OpenEntry entry) {
   while (i > 0) {
     const size_t parent = (i - 1) / 2;
     const OpenEntry& p = open_[parent];
-    if (!After(p.estimate, p.cost, entry.estimate, entry.cost)) break;
+    if (p.key <= entry.key) break;
     open_[i] = p;
     i = parent;
   }
@@ -35,17 +41,27 @@ PathSearch::OpenEntry PathSearch::Pop() {
   open_.pop_back();
   const size_t count = open_.size();
   if (count == 0) return top;
+  // Bottom-up: move the smaller child up all the way to a leaf, then bring `last` back up past every key
+  // not below it. Along that path keys never decrease, so `last` lands exactly where the classic sift-down
+  // puts it (above equal keys): the same heap and the same order of pops, with about half the comparisons.
+  // Which child is smaller is a coin toss the branch predictor loses, so it is picked arithmetically.
+  OpenEntry* const heap = open_.data();
   size_t i = 0;
-  for (;;) {
-    size_t child = i * 2 + 1;
-    if (child >= count) break;
-    if (child + 1 < count &&
-        After(open_[child].estimate, open_[child].cost, open_[child + 1].estimate, open_[child + 1].cost)) {
-      ++child;
-    }
-    if (!After(last.estimate, last.cost, open_[child].estimate, open_[child].cost)) break;
-    open_[i] = open_[child];
+  size_t child = 1;
+  for (; child + 1 < count; child = i * 2 + 1) {
+    child += static_cast<size_t>(heap[child + 1].key < heap[child].key);
+    heap[i] = heap[child];
     i = child;
+  }
+  if (child < count) {  // a last node with one child
+    heap[i] = heap[child];
+    i = child;
+  }
+  while (i > 0) {
+    const size_t parent = (i - 1) / 2;
+    if (open_[parent].key < last.key) break;
+    open_[i] = open_[parent];
+    i = parent;
   }
   open_[i] = last;
   return top;
@@ -68,25 +84,26 @@ bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int
   const Vector3 goalPosition = graph.nodePosition(goal);
   auto estimate = [&](int node) { return Vector3::Distance(graph.nodePosition(node), goalPosition); };
   State(start).cost = 0.f;
-  Push({estimate(start), 0.f, start});
+  Push(MakeEntry(estimate(start), 0.f, start));
 
   while (!open_.empty()) {
     const OpenEntry entry = Pop();
     NodeState& current = State(entry.node);
     // Entries superseded by a cheaper one stay in the heap; skip them when they surface.
-    if (current.closed || entry.cost > current.cost) continue;
+    const float entryCost = entry.cost();
+    if (current.closed || entryCost > current.cost) continue;
     current.closed = true;
     ++expanded_;
     if (entry.node == goal) break;
     for (const NavConnection& c : graph.connections(entry.node)) {
       NodeState& next = State(c.node);
       if (next.closed) continue;
-      const float cost = entry.cost + c.cost;
+      const float cost = entryCost + c.cost;
       // Every discovered node but the start (already closed) has a parent.
       if (next.parent >= 0 && cost >= next.cost) continue;
       next.cost = cost;
       next.parent = entry.node;
-      Push({cost + estimate(c.node), cost, c.node});
+      Push(MakeEntry(cost + estimate(c.node), cost, c.node));
     }
   }
 

@@ -1,7 +1,7 @@
 // A* over one navigation graph: the cheapest chain of nodes between two nodes, guided by the straight-line
 // distance (never more than the true cost, as connection costs are travel lengths). The open list is a
-// binary heap and the per-node bookkeeping is stamped with a search number instead of being cleared, so
-// after the first searches on a graph of a given size a search allocates nothing.
+// binary heap of integer keys and the per-node bookkeeping is stamped with a search number instead of being
+// cleared, so after the first searches on a graph of a given size a search allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,15 @@ class PathSearch {
     float cost = 0.f;
     int parent = -1;
   };
+  // Ordered by one integer comparison: the estimate's bits above the inverted cost's bits, so lower
+  // estimates come first and, among equal estimates, the deeper entry (higher cost), which reaches the goal
+  // sooner. Both are non-negative floats, whose bits order like their values.
   struct OpenEntry {
-    float estimate;
-    float cost;
+    uint64_t key;
     int node;
+    float cost() const;
   };
+  static OpenEntry MakeEntry(float estimate, float cost, int node);
 
   NodeState& State(int node);
   void Push(OpenEntry entry);

@@ -1,6 +1,8 @@
 // The named pictures of the run: icons registered at start-up and generated pictures such as
 // rasterised text. Components refer to a sprite by name; the renderer keeps one texture per name and
-// re-uploads it when the sprite's version changes. Lives on the main thread, like the rest of the engine.
+// re-uploads it when the sprite's version changes. A picture can be registered as a painter that runs on
+// the first lookup, so a run only paints what it shows or measures. Lives on the main thread, like the
+// rest of the engine.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,8 @@ namespace gw {
 
 struct Sprite {
   Bitmap bitmap;
-  uint64_t version = 0;  // bumped on every replacement
+  uint64_t version = 0;           // bumped on every replacement
+  std::function<Bitmap()> paint;  // set until a lazily registered picture is painted into `bitmap`
 };
 
 class SpriteLibrary {
@@ -24,8 +27,12 @@ class SpriteLibrary {
 
   // Adds or replaces the picture under `name`.
   void Set(std::string name, Bitmap bitmap);
+  // Adds or replaces the picture under `name` with the one `paint` paints on its first lookup.
+  void SetLazy(std::string name, std::function<Bitmap()> paint);
+  // The sprite of that name, painted now if it was registered lazily; null when there is none.
   const Sprite* Find(std::string_view name) const;
-  bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+  // Painted or not; paints nothing.
+  bool Contains(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
   void Remove(std::string_view name);
   void Clear();
   // Lookups by string_view allocate nothing.
@@ -34,10 +41,12 @@ class SpriteLibrary {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   using Map = std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>>;
+  // Every entry, lazily registered ones perhaps not painted yet: read pictures through Find.
   const Map& all() const { return sprites_; }
 
  private:
-  Map sprites_;
+  // Lookups paint lazy entries, so even a const library fills its pictures in.
+  mutable Map sprites_;
   uint64_t nextVersion_ = 1;
 };
 

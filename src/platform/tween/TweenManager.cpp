@@ -9,6 +9,9 @@ namespace {
 
 TweenManager* gCurrent = nullptr;
 
+// How many tweens ahead an update asks for a slot's cache line.
+constexpr size_t kPrefetchAhead = 8;
+
 }  // namespace
 
 // Marks a stretch in which callbacks may run: slots killed meanwhile are recycled when the outermost ends.
@@ -108,6 +111,9 @@ void TweenManager::Update(float deltaTime) {
     DispatchScope scope(*this);
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
+      // The slots are not in cache once there are many tweens, and the call through each plugin keeps the
+      // processor from running far ahead on its own: ask for the slot a few tweens on now.
+      if (i + kPrefetchAhead < count) __builtin_prefetch(&state(active_[i + kPrefetchAhead]), 1);
       const uint32_t index = active_[i];
       TweenState& s = state(index);
       if (IsPlainAndRunning(s.run) && StepWithinLoop(index, s, dt)) continue;

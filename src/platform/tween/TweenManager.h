@@ -38,7 +38,7 @@ class TweenManager {
   Tween Create(float duration, Args&&... args) {
     const uint32_t index = Acquire();
     TweenState& s = state(index);
-    s.EmplacePlugin<Plugin>(pool_.pluginStorage(index), std::forward<Args>(args)...);
+    s.EmplacePlugin<Plugin>(std::forward<Args>(args)...);
     s.duration = duration > 0.f ? duration : 0.f;
     return Handle(index);
   }
@@ -88,7 +88,7 @@ class TweenManager {
   // Inline: every update of every tween ends here.
   void Render(uint32_t index, TweenState& s, int segment, float position) {
     const float t = LoopProgress(s, segment, position);
-    s.plugin->Apply(Eased(index, s, t), s.loopType == LoopType::Incremental ? segment : 0);
+    s.Apply(Eased(index, s, t), s.loopType == LoopType::Incremental ? segment : 0);
   }
   float Eased(uint32_t index, const TweenState& s, float t) const {
     if (s.ease != Ease::Custom) return EaseEvaluate(s.ease, t);

@@ -29,10 +29,6 @@ class TweenPool {
     return chunks_[index >> kChunkShift]->extras[index & kChunkMask];
   }
 
-  PluginStorage& pluginStorage(uint32_t index) {
-    return chunks_[index >> kChunkShift]->plugins[index & kChunkMask];
-  }
-
   uint32_t capacity() const { return static_cast<uint32_t>(chunks_.size()) * kChunkSize; }
 
  private:
@@ -40,9 +36,7 @@ class TweenPool {
   static constexpr uint32_t kChunkSize = 1u << kChunkShift;
   static constexpr uint32_t kChunkMask = kChunkSize - 1;
 
-  // Plugins first: the states, destroyed before them, end the plugins' lives.
   struct Chunk {
-    std::array<PluginStorage, kChunkSize> plugins;
     std::array<TweenState, kChunkSize> states;
     std::array<TweenExtras, kChunkSize> extras;
   };

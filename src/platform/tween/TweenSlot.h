@@ -1,6 +1,6 @@
 // Internal to the tween service: what the manager keeps for each tween or sequence. The fields an update
-// reads every frame (TweenState) are stored apart from the rarely read ones (TweenExtras), so that a frame
-// over many tweens touches little memory.
+// reads every frame and the tween's plugin (TweenState) are stored apart from the rarely read ones
+// (TweenExtras), so that a frame over many tweens touches little memory.
 #pragma once
 
 #include <bit>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -42,51 +43,68 @@ inline bool IsPlainAndRunning(const RunFlags& flags) {
   return std::bit_cast<uint64_t>(flags) == kPlainRunning;
 }
 
-// Room for one plugin. Kept beside the slot's state rather than inside it, so that an update over many
-// tweens reads two dense streams (states, then the hot front of each plugin).
-struct alignas(64) PluginStorage {
-  static constexpr size_t kCapacity = 128;
-  std::byte bytes[kCapacity];
-};
+// One slot: the fields an update of a plain running tween reads, then the plugin itself, then the rest. A
+// playing tween with a small plugin (a value tween whose setter captures a pointer or two) touches one
+// cache line per frame, and its plugin's Apply is called straight through `apply`, not through the vtable.
+struct alignas(64) TweenState {
+  static constexpr size_t kPluginCapacity = 128;
+  using ApplyFunction = void (*)(std::byte* plugin, float t, int loop);
 
-struct alignas(64) TweenState {  // one cache line
   TweenState() = default;
   TweenState(const TweenState&) = delete;
   TweenState& operator=(const TweenState&) = delete;
   ~TweenState() { DestroyPlugin(); }
 
   template <class Plugin, class... Args>
-  void EmplacePlugin(PluginStorage& storage, Args&&... args) {
+  void EmplacePlugin(Args&&... args) {
     static_assert(std::is_base_of_v<TweenPlugin, Plugin>);
-    static_assert(sizeof(Plugin) <= PluginStorage::kCapacity && alignof(Plugin) <= alignof(PluginStorage),
-                  "raise PluginStorage::kCapacity");
+    static_assert(sizeof(Plugin) <= kPluginCapacity && alignof(Plugin) <= alignof(std::max_align_t),
+                  "raise TweenState::kPluginCapacity");
     DestroyPlugin();
-    plugin = std::construct_at(reinterpret_cast<Plugin*>(storage.bytes), std::forward<Args>(args)...);
+    Plugin* made = std::construct_at(reinterpret_cast<Plugin*>(pluginBytes), std::forward<Args>(args)...);
+    plugin = made;
+    apply = &ApplyAs<Plugin>;
   }
   void DestroyPlugin() {
     if (plugin != nullptr) std::destroy_at(plugin);
     plugin = nullptr;
+    apply = nullptr;
   }
+  void Apply(float t, int loop) { apply(pluginBytes, t, loop); }
 
-  TweenPlugin* plugin = nullptr;  // null for sequences
+  // ---- read by every update
+  ApplyFunction apply = nullptr;  // null for sequences
   float duration = 0.f;           // one loop; units per second until a speed-based tween starts
   float position = 0.f;           // within the current loop
-  float delay = 0.f;
-  float delayElapsed = 0.f;
-  int loops = 1;  // -1: endless
-  int completedLoops = 0;
-  uint32_t generation = 0;
-  uint32_t parent = kNoTween;  // the sequence driving this tween
   RunFlags run;
+  int completedLoops = 0;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   bool valuesRead = false;  // the plugin has read its start value
   bool complete = false;
+  alignas(std::max_align_t) std::byte pluginBytes[kPluginCapacity];
+
+  // ---- read when a tween starts, loops, ends or is looked up
+  TweenPlugin* plugin = nullptr;  // the plugin in pluginBytes, for its virtual rarely called half
+  float delay = 0.f;
+  float delayElapsed = 0.f;
+  int loops = 1;  // -1: endless
+  uint32_t generation = 0;
+  uint32_t parent = kNoTween;  // the sequence driving this tween
   bool autoKill = true;
   bool relative = false;
   bool speedBased = false;
   bool inActiveList = false;  // survives recycling: the active list may still hold the index
+
+ private:
+  template <class Plugin>
+  static void ApplyAs(std::byte* bytes, float t, int loop) {
+    // Plugin is final: the call is direct and inlined.
+    std::launder(reinterpret_cast<Plugin*>(bytes))->Apply(t, loop);
+  }
 };
+
+static_assert(offsetof(TweenState, pluginBytes) == 32, "the hot fields and the plugin's front share a line");
 
 // The loop a tween is in; a finished tween rests at the end of its last loop.
 inline int CurrentSegment(const TweenState& s, int loops, bool complete) {

@@ -4,7 +4,11 @@
 // otherwise.
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -12,7 +16,9 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/tween/ValuePlugin.h"
 
 namespace gw::Tweens {
 
@@ -23,6 +29,34 @@ Tween To(TweenGetter<Vector2> getter, TweenSetter<Vector2> setter, Vector2 endVa
 Tween To(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, Vector3 endValue, float duration);
 Tween To(TweenGetter<Vector4> getter, TweenSetter<Vector4> setter, Vector4 endValue, float duration);
 Tween To(TweenGetter<Color> getter, TweenSetter<Color> setter, Color endValue, float duration);
+
+namespace tween_detail {
+template <class T>
+concept PlainValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
+    std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color>;
+// A getter that returns exactly the end value's type and a setter taking it.
+template <class Getter, class Setter, class T>
+concept Accessors = PlainValue<T> && std::same_as<std::remove_cvref_t<std::invoke_result_t<Getter&>>, T> &&
+    std::invocable<Setter&, T>;
+}  // namespace tween_detail
+
+// The same tweens for callables of the caller's own types (lambdas), kept as they are rather than wrapped
+// in std::function, so that each update calls the setter directly. Chosen when the getter returns exactly
+// the end value's type; other mixes convert to the overloads above as before.
+template <class Getter, class Setter, class T>
+requires tween_detail::Accessors<std::decay_t<Getter>, std::decay_t<Setter>, T> Tween To(Getter&& getter,
+                                                                                         Setter&& setter,
+                                                                                         T endValue,
+                                                                                         float duration) {
+  using Plugin = ValuePlugin<T, std::decay_t<Getter>, std::decay_t<Setter>>;
+  if constexpr (sizeof(Plugin) <= TweenState::kPluginCapacity) {
+    return TweenManager::Current().Create<Plugin>(duration, std::forward<Getter>(getter),
+                                                  std::forward<Setter>(setter), endValue);
+  } else {
+    return To(TweenGetter<T>(std::forward<Getter>(getter)), TweenSetter<T>(std::forward<Setter>(setter)),
+              endValue, duration);
+  }
+}
 
 // Turns a rotation towards Euler angles (degrees); see RotateMode.
 Tween ToRotation(TweenGetter<Quaternion> getter, TweenSetter<Quaternion> setter, Vector3 endEuler,

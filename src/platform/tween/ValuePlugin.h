@@ -59,10 +59,12 @@ inline float Distance(Color a, Color b) {
 
 }  // namespace tween_values
 
-template <class T>
+// Getter and Setter are std::function by default; the templated Tweens::To keeps the caller's own callables,
+// so that each update calls the setter directly.
+template <class T, class Getter = TweenGetter<T>, class Setter = TweenSetter<T>>
 class ValuePlugin final : public TweenPlugin {
  public:
-  ValuePlugin(TweenGetter<T> getter, TweenSetter<T> setter, T endValue)
+  ValuePlugin(Getter getter, Setter setter, T endValue)
       : setter_(std::move(setter)), getter_(std::move(getter)), value_(endValue) {}
 
   void Start(bool relative) override {
@@ -89,10 +91,10 @@ class ValuePlugin final : public TweenPlugin {
 
  private:
   // The setter and the two ends come first: they are all an update touches.
-  TweenSetter<T> setter_;
+  Setter setter_;
   T start_{};
   T end_{};
-  TweenGetter<T> getter_;
+  Getter getter_;
   T value_;  // the end value as given: absolute, an offset (relative) or the from value
 };
 

@@ -32,9 +32,11 @@ Bitmap PaintRecipe(const IconRecipe& recipe, int pixelSize) {
 }  // namespace
 
 void RegisterGameIcons(SpriteLibrary& library, int pixelSize) {
-  // A bad size throws while painting the first icon, before anything is replaced.
+  // A bad size throws here, before anything is replaced, not later at the first lookup.
+  IconCanvas::CheckPixelSize(pixelSize);
   for (const IconRecipe& recipe : AllRecipes())
-    library.Set(std::string(recipe.name), PaintRecipe(recipe, pixelSize));
+    library.SetLazy(std::string(recipe.name),
+                    [&recipe, pixelSize] { return PaintRecipe(recipe, pixelSize); });
 }
 
 std::span<const std::string_view> IconNames() {

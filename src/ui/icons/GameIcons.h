@@ -1,4 +1,4 @@
-// The game's own icon set, painted in code at start-up: currency, controls, emoji faces, particles,
+// The game's own icon set, painted in code on first use: currency, controls, emoji faces, particles,
 // UI surfaces and the thirteen route arrows. Icons are square, straight-alpha RGBA on a transparent
 // background, registered in the sprite library under their names ("coin", "arrow_ToLeft", ...).
 // Painting is deterministic: the same size always gives the same bytes.
@@ -15,8 +15,8 @@ class SpriteLibrary;
 
 namespace gw::icons {
 
-// Paints every icon at `pixelSize` x `pixelSize` and stores it under its name, replacing earlier
-// versions. Throws std::invalid_argument unless 1 <= pixelSize <= 4096.
+// Stores every icon under its name, replacing earlier versions, each painted at `pixelSize` x `pixelSize`
+// on its first lookup. Throws std::invalid_argument unless 1 <= pixelSize <= 4096.
 void RegisterGameIcons(SpriteLibrary& library, int pixelSize = 128);
 
 // Every icon name, in a fixed order (items, controls, faces, effects, arrows).

@@ -58,11 +58,15 @@ struct IconCanvas::Band {
   }
 };
 
-IconCanvas::IconCanvas(int pixelSize)
-    : size_(pixelSize), scale_(static_cast<float>(pixelSize) / kDesignSize) {
+void IconCanvas::CheckPixelSize(int pixelSize) {
   if (pixelSize < 1 || pixelSize > kMaxPixelSize) {
     throw std::invalid_argument("icon size must be between 1 and 4096 pixels");
   }
+}
+
+IconCanvas::IconCanvas(int pixelSize)
+    : size_(pixelSize), scale_(static_cast<float>(pixelSize) / kDesignSize) {
+  CheckPixelSize(pixelSize);
   premultiplied_.assign(static_cast<size_t>(pixelSize) * static_cast<size_t>(pixelSize) * 4, 0.f);
 }
 

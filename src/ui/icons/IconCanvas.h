@@ -39,6 +39,8 @@ class IconCanvas {
 
   // Throws std::invalid_argument unless 1 <= pixelSize <= 4096.
   explicit IconCanvas(int pixelSize);
+  // The same check, without making a canvas.
+  static void CheckPixelSize(int pixelSize);
 
   int pixelSize() const { return size_; }
   float pixelsPerUnit() const { return scale_; }

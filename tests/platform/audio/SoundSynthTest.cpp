@@ -65,6 +65,21 @@ TEST(SoundSynthTest, RegisterAllFillsTheLibraryByName) {
   AudioClipLibrary::Instance().Clear();
 }
 
+TEST(SoundSynthTest, RegisteredEffectsAreMadeOnFirstLookupAndMatchMake) {
+  AudioClipLibrary::Instance().Clear();
+  SoundSynth::RegisterAll();
+  EXPECT_FALSE(AudioClipLibrary::Instance().IsMade("Crash"));
+  const std::shared_ptr<const AudioClip> crash = AudioClipLibrary::Instance().Find("Crash");
+  ASSERT_NE(crash, nullptr);
+  EXPECT_EQ(crash->name(), "Crash");
+  EXPECT_EQ(crash->data(), SoundSynth::Make("Crash").data());
+  EXPECT_TRUE(AudioClipLibrary::Instance().IsMade("Crash"));
+  EXPECT_FALSE(AudioClipLibrary::Instance().IsMade("Fanfare"));
+  // Later lookups share the one clip made.
+  EXPECT_EQ(AudioClipLibrary::Instance().Find("Crash"), crash);
+  AudioClipLibrary::Instance().Clear();
+}
+
 TEST(SoundSynthTest, UnknownEffectIsAnError) {
   EXPECT_THROW(SoundSynth::Make("Kazoo"), std::invalid_argument);
 }

@@ -100,6 +100,97 @@ TEST_F(SmallMap, UnwalkableNodesTakeNoConnections) {
 
 // The bucket index must give exactly what looking at every node gives, for any spread of nodes and for
 // query points inside and far outside the nodes' area.
+// The search as first written: two-float entries in a classic binary heap. Among routes of equal cost the
+// one found depends on the exact order of pops, so the search must keep this order whatever its heap does
+// inside, or cars would switch between equally short roads from one version to the next.
+std::vector<int> ReferenceChain(const NavGraph& graph, int start, int goal) {
+  struct Entry {
+    float estimate;
+    float cost;
+    int node;
+  };
+  const auto after = [](const Entry& a, const Entry& b) {
+    return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost < b.cost);
+  };
+  std::vector<Entry> open;
+  const auto push = [&](Entry entry) {
+    open.push_back(entry);
+    size_t i = open.size() - 1;
+    for (; i > 0 && after(open[(i - 1) / 2], entry); i = (i - 1) / 2) open[i] = open[(i - 1) / 2];
+    open[i] = entry;
+  };
+  const auto pop = [&] {
+    const Entry top = open.front();
+    const Entry last = open.back();
+    open.pop_back();
+    size_t i = 0;
+    for (size_t child = 1; child < open.size(); child = i * 2 + 1) {
+      if (child + 1 < open.size() && after(open[child], open[child + 1])) ++child;
+      if (!after(last, open[child])) break;
+      open[i] = open[child];
+      i = child;
+    }
+    if (!open.empty()) open[i] = last;
+    return top;
+  };
+  const auto count = static_cast<size_t>(graph.nodeCount());
+  std::vector<float> cost(count, 0.f);
+  std::vector<int> parent(count, -1);
+  std::vector<bool> closed(count, false);
+  const auto estimate = [&](int node) {
+    return Vector3::Distance(graph.nodePosition(node), graph.nodePosition(goal));
+  };
+  push({estimate(start), 0.f, start});
+  while (!open.empty()) {
+    const Entry entry = pop();
+    const auto at = static_cast<size_t>(entry.node);
+    if (closed[at] || entry.cost > cost[at]) continue;
+    closed[at] = true;
+    if (entry.node == goal) break;
+    for (const NavConnection& c : graph.connections(entry.node)) {
+      const auto next = static_cast<size_t>(c.node);
+      const float reached = entry.cost + c.cost;
+      if (closed[next] || (parent[next] >= 0 && reached >= cost[next])) continue;
+      cost[next] = reached;
+      parent[next] = entry.node;
+      push({reached + estimate(c.node), reached, c.node});
+    }
+  }
+  std::vector<int> chain;
+  for (int node = goal; node >= 0; node = parent[static_cast<size_t>(node)]) chain.push_back(node);
+  return {chain.rbegin(), chain.rend()};
+}
+
+// A 16 x 16 field joined to its eight neighbours is full of routes of equal cost.
+TEST(PathSearchOrderTest, EqualCostRoutesAreChosenAsTheClassicHeapChoseThem) {
+  PointGraph field;
+  field.BeginBuild();
+  constexpr int kSide = 16;
+  for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < kSide; ++x) field.AddNode(Vector3(static_cast<float>(x), 0, static_cast<float>(z)));
+  }
+  for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < kSide; ++x) {
+      const int node = z * kSide + x;
+      if (x + 1 < kSide) field.AddConnection(node, node + 1);
+      if (z + 1 < kSide) field.AddConnection(node, node + kSide);
+      if (x + 1 < kSide && z + 1 < kSide) field.AddConnection(node, node + kSide + 1);
+      if (x > 0 && z + 1 < kSide) field.AddConnection(node, node + kSide - 1);
+    }
+  }
+  field.EndBuild();
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> anyNode(0, kSide * kSide - 1);
+  PathSearch search;
+  std::vector<int> nodes;
+  for (int i = 0; i < 300; ++i) {
+    const int start = anyNode(random);
+    const int goal = anyNode(random);
+    ASSERT_TRUE(search.Run(field, start, goal, nodes));
+    ASSERT_EQ(nodes, ReferenceChain(field, start, goal)) << start << " -> " << goal;
+  }
+}
+
 TEST(NodeBucketsTest, NearestMatchesLookingAtEveryNode) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> coordinate(-50.f, 50.f);

@@ -328,6 +328,45 @@ TEST_F(TweenTest, PausePlayRestartGotoAndComplete) {
   EXPECT_EQ(log, (std::vector<std::string>{"start", "start"}));
 }
 
+// Lambdas are kept as they are (the setter is called directly), std::function and lambdas too big for a
+// slot go through std::function: every kind must animate alike, loops, yoyos and speed included.
+TEST_F(TweenTest, SettersOfEveryKindAnimateAlike) {
+  struct Big {
+    float* value;
+    char padding[160];
+  };
+  float direct = 0.f;
+  float wrapped = 0.f;
+  float big = 0.f;
+  const auto configure = [](Tween tween) { tween.SetEase(Ease::InOutCubic).SetLoops(4, LoopType::Yoyo); };
+  configure(Tweens::To([&direct] { return direct; }, [&direct](float v) { direct = v; }, 8.f, 2.f));
+  configure(Tweens::To(TweenGetter<float>([&wrapped] { return wrapped; }),
+                       TweenSetter<float>([&wrapped](float v) { wrapped = v; }), 8.f, 2.f));
+  const Big holder{&big, {}};
+  configure(
+      Tweens::To([holder] { return *holder.value; }, [holder](float v) { *holder.value = v; }, 8.f, 2.f));
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1, 0.3f);
+    ASSERT_EQ(direct, wrapped) << "frame " << frame;
+    ASSERT_EQ(direct, big) << "frame " << frame;
+  }
+
+  Vector3 position;
+  Vector3 wrappedPosition;
+  Tweens::To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3.f, 4.f, 0.f), 2.f)
+      .SetSpeedBased(true)
+      .SetLoops(3, LoopType::Incremental);
+  Tweens::To(TweenGetter<Vector3>([&] { return wrappedPosition; }),
+             TweenSetter<Vector3>([&](Vector3 v) { wrappedPosition = v; }), Vector3(3.f, 4.f, 0.f), 2.f)
+      .SetSpeedBased(true)
+      .SetLoops(3, LoopType::Incremental);
+  Frames(5);
+  EXPECT_EQ(position, wrappedPosition);
+  Frames(30);
+  EXPECT_EQ(position, Vector3(9.f, 12.f, 0.f)) << "2.5 s a loop at 2 units/s, three loops added up";
+  EXPECT_EQ(wrappedPosition, position);
+}
+
 TEST_F(TweenTest, IntTweensRoundHalvesAwayFromZero) {
   struct Case {
     int start;

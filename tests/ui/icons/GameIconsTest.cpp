@@ -137,6 +137,15 @@ TEST(GameIconsPaintingTest, IsDeterministicAndEveryIconDiffers) {
   }
 }
 
+TEST(GameIconsPaintingTest, IconsArePaintedOnlyWhenFirstLookedUp) {
+  SpriteLibrary library;
+  RegisterGameIcons(library, 32);
+  for (std::string_view name : IconNames())
+    EXPECT_TRUE(library.all().at(std::string(name)).bitmap.empty()) << name;
+  EXPECT_EQ(library.Find("coin")->bitmap.rgba, RenderIcon("coin", 32).rgba);
+  EXPECT_TRUE(library.all().at("diamond").bitmap.empty()) << "looking one up paints only that one";
+}
+
 TEST(GameIconsPaintingTest, ParticlesAreWhiteSoTheyTakeTheTint) {
   for (const char* name :
        {"confetti_rect", "confetti_circle", "confetti_triangle", "soft_dot", "panel_rounded"}) {

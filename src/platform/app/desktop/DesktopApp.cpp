@@ -6,6 +6,7 @@
 #include "platform/app/desktop/PngFile.h"
 #include "platform/app/desktop/ScriptKeyEvents.h"
 #include "platform/app/run/Application.h"
+#include "platform/app/run/RunEvents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Debug.h"
@@ -82,9 +83,12 @@ bool DesktopApp::BoundReached(int framesRun, double secondsRun) const {
   return script_ && script_->script().quitAfter && framesRun >= *script_->script().quitAfter;
 }
 
-int DesktopApp::Run() {
+void DesktopApp::OpenDevices() {
   if (!AudioDevice::OpenMixer()) Debug::LogWarning("No sound: the audio device could not be opened");
   Haptics::UseGameController();
+}
+
+int DesktopApp::Run() {
   Application::ClearQuitRequest();
   TextRasterizer::SetEnabled(true);
   runtime_.Start(options_.scene);
@@ -101,6 +105,13 @@ int DesktopApp::Run() {
     runtime_.Tick(std::min(measured, Engine::kMaxFrameTime));
     devMenu_.Frame(measured);
     window_.Present();
+    if (framesRun == 0) {
+      // For start-up timing (the boot bench): the first frame is on screen now.
+      RunEvents::Emit("first_frame");
+      OpenDevices();
+      // The devices' start is not game time.
+      last = SDL_GetPerformanceCounter();
+    }
     ++framesRun;
     secondsRun += measured;
   }

@@ -3,7 +3,9 @@
 // with the measured frame time (the engine caps it), the frame drawn in the render phase, the
 // development menu (F1) over it, then shown. The menu sees every event first and keeps what it uses.
 // Closing the window (or the game asking to quit, or the optional frame/time bound) ends the run
-// cleanly; a screenshot of the last frame is written when asked for.
+// cleanly; a screenshot of the last frame is written when asked for. The sound card and the controllers
+// are opened once the first frame is on screen, so their start-up (which can block for a tenth of a second
+// when no audio device answers) does not hold the first picture back; the first frame plays no sound.
 #pragma once
 
 #include <optional>
@@ -35,6 +37,8 @@ class DesktopApp {
  private:
   // False once the window was closed.
   bool PumpEvents();
+  // The sound card and controller rumble, after the first frame.
+  void OpenDevices();
   void UpdateSurfaceSize();
   bool BoundReached(int framesRun, double secondsRun) const;
 

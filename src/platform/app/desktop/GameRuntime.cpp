@@ -84,11 +84,17 @@ GameRuntime::~GameRuntime() {
 }
 
 void GameRuntime::RegisterPlatformTypes() {
-  RegisterRenderTypes();
-  RegisterUiTypes();
-  RegisterAnimTypes();
-  RegisterPhysicsTypes();
-  RegisterAudioComponents();
+  // The types never change, so once per process is enough (the game's content registers them too).
+  static const bool typesRegistered = [] {
+    RegisterRenderTypes();
+    RegisterUiTypes();
+    RegisterAnimTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioComponents();
+    return true;
+  }();
+  (void)typesRegistered;
+  // Every call: tests may have emptied the clip library. Only names and recipes, synthesised when played.
   SoundSynth::RegisterAll();
 }
 

@@ -248,7 +248,8 @@ AudioClip SoundSynth::Make(std::string_view name) {
 }
 
 void SoundSynth::RegisterAll() {
-  for (std::string_view name : kClipNames) AudioClipLibrary::Instance().Add(Make(name));
+  for (std::string_view name : kClipNames)
+    AudioClipLibrary::Instance().AddLazy(std::string(name), [name] { return Make(name); });
 }
 
 }  // namespace gw

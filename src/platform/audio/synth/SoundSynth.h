@@ -16,7 +16,7 @@ class SoundSynth {
 
   // The effect of that name; an unknown name is a std::invalid_argument.
   static AudioClip Make(std::string_view name);
-  // Adds every effect above to the clip library under its name.
+  // Adds every effect above to the clip library under its name, each synthesised on its first lookup.
   static void RegisterAll();
 };
 

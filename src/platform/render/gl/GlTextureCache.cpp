@@ -47,14 +47,13 @@ void GlTextureCache::Upload(Entry& entry, const Sprite& sprite) {
 }
 
 GLuint GlTextureCache::Get(const std::string& name) {
-  const auto& sprites = SpriteLibrary::Instance().all();
-  const auto sprite = sprites.find(name);
-  if (sprite == sprites.end()) {
+  const Sprite* sprite = SpriteLibrary::Instance().Find(name);
+  if (sprite == nullptr) {
     if (warned_.insert(name).second) Debug::LogWarning("No sprite named '" + name + "' to draw");
     return 0;
   }
   Entry& entry = entries_[name];
-  if (entry.texture == 0 || entry.version != sprite->second.version) Upload(entry, sprite->second);
+  if (entry.texture == 0 || entry.version != sprite->version) Upload(entry, *sprite);
   return entry.texture;
 }
 
