@@ -35,7 +35,7 @@ void Engine::Tick(float deltaTime) {
   world_.RunStarts();
   world_.RunUpdate();
   world_.RunDelayedCalls();
-  tweens_.Update(Time::deltaTime());
+  tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
   world_.RunLateUpdate();
   for (EngineSystem* s : systems_) s->OnRender();
   physics_->ReleaseDestroyed();

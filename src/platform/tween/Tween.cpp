@@ -104,6 +104,11 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
   return *this;
 }
 
+Tween& Tween::SetUnscaledTime(bool unscaled) {
+  if (TweenState* s = RootState()) s->run.unscaledTime = unscaled;
+  return *this;
+}
+
 Tween& Tween::SetAutoKill(bool autoKill) {
   if (TweenState* s = RootState()) s->autoKill = autoKill;
   return *this;

@@ -43,6 +43,8 @@ class Tween {
   Tween& From(bool relative);
   // The duration given at creation is read as units per second.
   Tween& SetSpeedBased(bool speedBased = true);
+  // On the frame's real time instead of the game's scaled time: it plays on while the game is paused.
+  Tween& SetUnscaledTime(bool unscaled = true);
   // With autoKill off a completed tween stays alive (paused at its end) until killed.
   Tween& SetAutoKill(bool autoKill);
 

@@ -98,6 +98,10 @@ void TweenManager::CompactActive() {
 // ---- playing
 
 void TweenManager::Update(float deltaTime) {
+  Update(deltaTime, deltaTime);
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   if (updating_) return;
   updating_ = true;
   struct ClearOnExit {
@@ -107,6 +111,7 @@ void TweenManager::Update(float deltaTime) {
   // Compacting first also keeps a slot recycled since the last update from running before its turn.
   if (activeDirty_) CompactActive();
   const float dt = std::max(0.f, deltaTime);
+  const float unscaledDt = std::max(0.f, unscaledDeltaTime);
   {
     DispatchScope scope(*this);
     const size_t count = active_.size();
@@ -117,7 +122,7 @@ void TweenManager::Update(float deltaTime) {
       const uint32_t index = active_[i];
       TweenState& s = state(index);
       if (IsPlainAndRunning(s.run) && StepWithinLoop(index, s, dt)) continue;
-      if (s.run.alive && s.run.playing && !s.run.nested) Step(index, dt);
+      if (s.run.alive && s.run.playing && !s.run.nested) Step(index, s.run.unscaledTime ? unscaledDt : dt);
     }
   }
 }

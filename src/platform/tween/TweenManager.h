@@ -32,6 +32,8 @@ class TweenManager {
 
   // Advances every playing top-level tween by deltaTime seconds (negative counts as 0).
   void Update(float deltaTime);
+  // The same, with the frame's real time for the tweens that run on unscaled time.
+  void Update(float deltaTime, float unscaledDeltaTime);
 
   // A tween of duration seconds writing through a Plugin made of args; it starts on the next update.
   template <class Plugin, class... Args>

@@ -32,8 +32,8 @@ struct alignas(8) RunFlags {
   bool isSequence = false;
   bool hasCallbacks = false;
   bool hasLife = false;
-  bool nested = false;  // driven by a sequence (TweenState::parent)
-  bool unused = false;
+  bool nested = false;        // driven by a sequence (TweenState::parent)
+  bool unscaledTime = false;  // advanced by the frame's real time: UI that plays while the game is paused
 };
 
 inline constexpr uint64_t kPlainRunning =

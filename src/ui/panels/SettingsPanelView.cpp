@@ -4,6 +4,7 @@
 #include "flow/data/DataManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/log/Debug.h"
+#include "platform/time/Time.h"
 #include "services/save/SaveManager.h"
 
 namespace {
@@ -31,6 +32,27 @@ void SettingsPanelView::Start() {
   const PlayerData& player = dataManager->playerData;
   ShowSound(!player.IsSoundOff);
   ShowVibration(!player.IsVibrationOff);
+}
+
+void SettingsPanelView::Show() {
+  ViewBase::Show();
+  PauseGame(true);
+}
+
+// Every view is hidden whenever another opens; only the card that paused the game resumes it.
+void SettingsPanelView::Hide() {
+  ViewBase::Hide();
+  PauseGame(false);
+}
+
+void SettingsPanelView::OnDisable() {
+  PauseGame(false);
+}
+
+void SettingsPanelView::PauseGame(bool pause) {
+  if (pause == pausingGame_) return;
+  pausingGame_ = pause;
+  gw::Time::SetTimeScale(pause ? 0.f : 1.f);
 }
 
 void SettingsPanelView::SoundButton() {

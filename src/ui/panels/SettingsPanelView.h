@@ -1,7 +1,9 @@
 // The settings view: sound and vibration toggles kept in the saved player record. Each toggle flips its
 // flag, swaps its on and off pictures and saves "PlayerData" at once; the sound toggle also sets the
 // engine's master volume (0 off, 1 on), which is set nowhere else, so the saved sound setting takes
-// effect on the view's first frame. The haptics service reads the vibration flag itself.
+// effect on the view's first frame. The haptics service reads the vibration flag itself. While the card is
+// open the game is paused (time scale 0: cars, lights, physics and routines stand still); the card's own
+// transitions run on real time, and closing it (or leaving the scene) resumes.
 #pragma once
 
 #include "platform/scene/Fields.h"
@@ -23,6 +25,10 @@ class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
   gw::Ref<gw::GameObject> vibrationOffImg;
 
   static void Fields(gw::FieldList<SettingsPanelView>& f);
+
+  void Show() override;
+  void Hide() override;
+  bool isPausingGame() const { return pausingGame_; }
   static void Methods(gw::MethodList<SettingsPanelView>& m) {
     m.method("SoundButton", &SettingsPanelView::SoundButton);
     m.method("VibrationButton", &SettingsPanelView::VibrationButton);
@@ -32,10 +38,14 @@ class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
   void VibrationButton();
 
  protected:
+  void OnDisable() override;
   void Start() override;
 
  private:
   void ShowSound(bool isOn);
   void ShowVibration(bool isOn);
   void SavePlayerData() const;
+  void PauseGame(bool pause);
+
+  bool pausingGame_ = false;
 };

@@ -172,7 +172,8 @@ void UIObjectTransition::FadeAnim(bool isFadeIn) {
   // The image's life ends the tween, so a destroyed image is never written.
   gw::Tweens::ToAlpha([image] { return image->color; }, [image](gw::Color c) { image->color = c; },
                       isFadeIn ? turnOnFadeValue : 0.f, isFadeIn ? turnOnDuration : turnOffDuration)
-      .SetTarget(image, image->LifeToken());
+      .SetTarget(image, image->LifeToken())
+      .SetUnscaledTime();
 }
 
 void UIObjectTransition::SlideInAnim() {
@@ -215,7 +216,9 @@ void UIObjectTransition::SetPosition(const gw::Vector3& position) {
   transform().SetPosition(position);
 }
 
+// Screens move on real time, so that a view opened over the paused game (the settings card) still opens.
 gw::Tween& UIObjectTransition::ApplyEase(gw::Tween& tween) const {
+  tween.SetUnscaledTime();
   if (useCustomAnimCurve) return tween.SetEase(customAnimCurve.ToAnimationCurve());
   return tween.SetEase(animEase);
 }

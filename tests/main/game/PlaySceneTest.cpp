@@ -18,12 +18,16 @@
 #include "platform/app/desktop/GameRuntime.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/save/SaveStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
+#include "traffic/car/CarController.h"
+#include "traffic/light/TrafficLightController.h"
 #include "ui/views/IWinPanelView.h"
 #include "ui/views/UIManager.h"
 #include "ui/views/ViewBase.h"
@@ -122,6 +126,30 @@ TEST_F(PlaySceneTest, TheGearOpensTheSettingsWhoseSoundToggleIsSaved) {
   Tap("Canvas/SettingsPanel/Card/SoundRow/Toggle");
   EXPECT_FALSE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsSoundOff);
   EXPECT_FLOAT_EQ(gw::AudioListener::volume(), 1.f);
+}
+
+// Level 1's convoy is on its way when the gear is tapped: the card opens in full over the paused level,
+// the cars stand still and the loss timer waits while it is open, and closing it lets the cars drive on.
+TEST_F(PlaySceneTest, TheSettingsCardPausesTheLevel) {
+  const TrafficLightController* light = gw::FindObjectOfType<TrafficLightController>();
+  ASSERT_TRUE(light);
+  const gw::Vector3 onScreen = gw::Camera::main()->WorldToScreenPoint(light->transform().position());
+  runtime.input().Tap({onScreen.x, onScreen.y});
+  runtime.engine().RunSeconds(0.5f, kFrame);
+  const CarController& car = *gw::FindObjectOfType<CarController>();
+  ASSERT_TRUE(car.isMoving) << "the light sent its convoy";
+
+  Tap("Canvas/GamePanel/TopBar/SettingsButton");
+  EXPECT_TRUE(Shown("Canvas/SettingsPanel")) << "the card opens on real time";
+  EXPECT_FLOAT_EQ(gw::Time::timeScale(), 0.f);
+  const gw::Vector3 pausedAt = car.transform().position();
+  runtime.engine().RunSeconds(2.f, kFrame);
+  EXPECT_TRUE(car.transform().position() == pausedAt) << "the level stands still behind the card";
+
+  Tap("Canvas/SettingsPanel/Card/CloseButton", 1.f);
+  EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
+  EXPECT_FLOAT_EQ(gw::Time::timeScale(), 1.f);
+  EXPECT_FALSE(car.transform().position() == pausedAt) << "closing the card resumes the level";
 }
 
 TEST_F(PlaySceneTest, AWinCountsTheRewardUpAndContinuesToTheNextLevel) {

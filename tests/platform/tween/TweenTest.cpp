@@ -29,6 +29,26 @@ TEST_F(TweenTest, FloatTweenLandsExactlyOnItsEndAndCompletesOnce) {
   EXPECT_EQ(x, 0.7f);
 }
 
+// A paused game (time scale 0) still runs the tweens on real time, delays and sequences included.
+TEST_F(TweenTest, UnscaledTweensRunOnRealTimeWhileTheGameIsPaused) {
+  float scaled = 0.f;
+  float unscaled = 0.f;
+  float delayed = 0.f;
+  FloatTo(scaled, 1.f, 1.f).SetEase(Ease::Linear);
+  FloatTo(unscaled, 1.f, 1.f).SetEase(Ease::Linear).SetUnscaledTime();
+  Tweens::Sequence()
+      .AppendInterval(0.25f)
+      .Append(FloatTo(delayed, 1.f, 0.5f).SetEase(Ease::Linear))
+      .SetUnscaledTime();
+  for (int i = 0; i < 2; ++i) manager.Update(0.f, kFrame);
+  EXPECT_EQ(scaled, 0.f);
+  EXPECT_FLOAT_EQ(unscaled, 0.5f);
+  EXPECT_FLOAT_EQ(delayed, 0.5f);
+  manager.Update(kFrame, kFrame);
+  EXPECT_FLOAT_EQ(scaled, 0.25f);
+  EXPECT_FLOAT_EQ(unscaled, 0.75f);
+}
+
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndCurvesEase) {
   float a = 0.f;
   float b = 0.f;
