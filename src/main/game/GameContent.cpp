@@ -9,7 +9,9 @@
 #include "services/ServiceTypes.h"
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
+#include "ui/floating/FloatingTypes.h"
 #include "ui/icons/GameIcons.h"
+#include "ui/labels/LabelTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
 #include "ui/views/ViewTypes.h"
@@ -28,6 +30,8 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterFloatingTypes();
+  ui::RegisterLabelTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
