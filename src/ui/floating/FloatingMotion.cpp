@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -70,7 +71,10 @@ bool PlaceOnScreen(gw::Transform& element, const gw::Vector3& worldPoint) {
 void LaunchJumpFlight(gw::GameObject& handlerObject, gw::RectTransform& element, const gw::Transform& origin,
                       gw::RectTransform* target, const WaypointItem& item, int dxMin, int dxMax,
                       std::function<void()> onArrival) {
-  PlaceOnScreen(element.transform(), origin.position());
+  if (!PlaceOnScreen(element.transform(), origin.position())) {
+    gw::Debug::LogWarning("'" + handlerObject.name() +
+                          "' has no main camera to rise from its origin; it starts where it is");
+  }
   const gw::Vector2 p = element.anchoredPosition();
   const int dx = gw::Random::Range(dxMin, dxMax);
   const int dy = gw::Random::Range(kDyMin, kDyMax);

@@ -99,6 +99,15 @@ TEST_F(FloatingHandlersTest, ADiamondLivingShorterThanItsFlightStillPays) {
   EXPECT_TRUE(FloatingScene::Live<DiamondHandler>().empty());
 }
 
+TEST_F(FloatingHandlersTest, WithoutAMainCameraADiamondWarnsAndStillFliesAndPays) {
+  gw::DestroyImmediate(gw::Camera::main()->gameObject());
+  scene.controller.CreateDiamondItem(&scene.worldOrigin.transform(), 2);
+  EXPECT_TRUE(scene.log.Contains("no main camera", gw::LogType::Warning));
+  scene.RunSeconds(1.2f);
+  ASSERT_EQ(scene.diamonds.size(), 1u);
+  EXPECT_EQ(scene.diamonds[0].value, 2);
+}
+
 TEST_F(FloatingHandlersTest, ABannerSlidesInFromTheScreenEdgeAndGoesLifeTimeAfterTheSlide) {
   EventManager::CreateNewOreUnlockItem.Invoke("diamond", "Gold");
   CanvasInfoHandler& banner = Only<CanvasInfoHandler>();
