@@ -1,7 +1,8 @@
-// A development aid of the play scene: pressing F2 raises a message above `messageOrigin` (an object in
-// the world) and a coin request of `coinValue` from `coinOrigin` (an element on the main canvas), so the
-// floating elements can be seen and tried without the game mode that raises them. The coins pay out as
-// real coins do (five times the value).
+// A development aid of the play scene, so the floating elements can be seen and tried without the game
+// mode that raises them. F2 raises a message above `messageOrigin` (an object in the world) and a coin
+// request of `coinValue` from `coinOrigin` (an element on the main canvas); F3 an emoji and a critical
+// damage number over `messageOrigin`, a found-item banner and a diamond of `coinValue` rising from
+// `messageOrigin`. Coins and diamonds pay out as real ones do (five coins of the value, one diamond).
 #pragma once
 
 #include <string>
@@ -14,10 +15,13 @@ namespace gw {
 class Transform;
 }  // namespace gw
 
+class UIElementController;
+
 class FloatingElementsDebugKey : public gw::Behaviour {
  public:
   gw::Ref<gw::Transform> messageOrigin;
   gw::Ref<gw::Transform> coinOrigin;
+  gw::Ref<UIElementController> controller;  // for the diamond, which has no notification
   std::string message = "Nice move!";
   int coinValue = 10;
 
@@ -25,6 +29,8 @@ class FloatingElementsDebugKey : public gw::Behaviour {
 
   // What F2 does.
   void RaiseSamples();
+  // What F3 does.
+  void RaiseOtherSamples();
 
  protected:
   void Update() override;

@@ -180,8 +180,9 @@ TEST_F(PlaySceneTest, TheDevelopmentMenuCheatsReachTheGamePanel) {
   EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k") << "kept across the reload";
 }
 
-// The floating elements find their canvas and counters in the shipped scene by name; the development key's
-// message pops up and its coin request pays five coins of 10 into the gold counter.
+// The floating elements find their canvas and counters in the shipped scene by name; the development keys'
+// message pops up, their coin request pays five coins of 10 into the gold counter, and the other shipped
+// elements play without a complaint, the diamond landing in its counter.
 TEST_F(PlaySceneTest, TheFloatingElementsFindTheirCanvasAndCountersAndTheCoinsPayIntoTheGoldCounter) {
   for (const char* name : {"MainCanvas", "GoldIcon", "DiamondParent", "CurrentLevel"})
     EXPECT_NE(gw::GameObject::Find(name), nullptr) << name;
@@ -192,7 +193,8 @@ TEST_F(PlaySceneTest, TheFloatingElementsFindTheirCanvasAndCountersAndTheCoinsPa
   EXPECT_EQ(controller->diamondItemTarget->gameObject().name(), "DiamondParent");
   EXPECT_EQ(controller->xpItemTarget->gameObject().name(), "CurrentLevel");
 
-  gw::FindObjectOfType<FloatingElementsDebugKey>()->RaiseSamples();
+  FloatingElementsDebugKey& key = *gw::FindObjectOfType<FloatingElementsDebugKey>();
+  key.RaiseSamples();
   runtime.engine().RunSeconds(0.5f, kFrame);
   const NotificationHandler* message = gw::FindObjectOfType<NotificationHandler>();
   ASSERT_NE(message, nullptr);
@@ -200,6 +202,10 @@ TEST_F(PlaySceneTest, TheFloatingElementsFindTheirCanvasAndCountersAndTheCoinsPa
   runtime.engine().RunSeconds(3.f, kFrame);
   EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50");
   EXPECT_EQ(Data().playerData.GoldAmount, 50);
+
+  key.RaiseOtherSamples();  // emoji, damage number, banner and a diamond of 10
+  runtime.engine().RunSeconds(2.f, kFrame);
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/DiamondParent/Amount"), "10");
   for (const gw::LogLine& line : log.lines()) EXPECT_EQ(line.type, gw::LogType::Log) << line.message;
 }
 
