@@ -39,12 +39,15 @@ TEST_P(SetLabelTest, ShowsTheLetterOrTheNumberAndRemembersIt) {
   EXPECT_EQ(controller.labelName, GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, SetLabelTest,
-    ::testing::Values(LabelCase{LabelType::Char, 0, "A"}, LabelCase{LabelType::Char, 2, "C"},
-                      LabelCase{LabelType::Char, 25, "Z"}, LabelCase{LabelType::Char, 30, "Z"},
-                      LabelCase{LabelType::Char, -1, " "}, LabelCase{LabelType::Number, -1, "-1"},
-                      LabelCase{LabelType::Number, 1234, "1234"}));
+INSTANTIATE_TEST_SUITE_P(Labels, SetLabelTest,
+                         ::testing::Values(LabelCase{"FirstLetter", LabelType::Char, 0, "A"},
+                                           LabelCase{"ThirdLetter", LabelType::Char, 2, "C"},
+                                           LabelCase{"LastLetter", LabelType::Char, 25, "Z"},
+                                           LabelCase{"PastTheAlphabet", LabelType::Char, 30, "Z"},
+                                           LabelCase{"NegativeLetter", LabelType::Char, -1, " "},
+                                           LabelCase{"NegativeNumber", LabelType::Number, -1, "-1"},
+                                           LabelCase{"Number", LabelType::Number, 1234, "1234"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LabelControllerTest, AnUnknownLabelTypeIsRefusedNamingTheArgumentAndChangesNothing) {
   controller.SetLabel(LabelType::Number, 5);
