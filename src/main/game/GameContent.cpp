@@ -10,6 +10,7 @@
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
 #include "ui/floating/FloatingTypes.h"
+#include "ui/hand/HandTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/labels/LabelTypes.h"
 #include "ui/panels/PanelTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameContent() {
   ui::RegisterWinTypes();
   ui::RegisterFloatingTypes();
   ui::RegisterLabelTypes();
+  ui::RegisterHandTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
