@@ -71,7 +71,7 @@ TEST_F(EventManagerTest, OpenNextLevelCarriesSuccessAndFailureToTheSameHandler) 
 TEST_F(EventManagerTest, SlotsNobodyListensToDoNothing) {
   EventManager::PlayerLevelUp.Invoke();
   EventManager::CreateEmojiItem.Invoke(gw::Vector3::zero(), EmojiTypes::RightPlaced);
-  EventManager::CreateNewOreUnlockItem.Invoke(nullptr, "ore");
+  EventManager::CreateNewOreUnlockItem.Invoke("diamond", "ore");
   CheatEventManager::ApplyCheat.Invoke(Cheats::DestroyBossOre);
   CheatEventManager::OpenSelectedLevel.Invoke(4);
   EXPECT_EQ(listener.wins, 0);

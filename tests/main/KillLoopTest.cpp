@@ -33,9 +33,9 @@ constexpr const char* kWinScript =
 // Sound, then vibration, switched in the settings of level 1, each toggle saved at once.
 constexpr const char* kSettingsScript =
     R"({"steps": [{"frame": 250, "tapScreen": [270, 655]},
-                  {"frame": 300, "tap": "Canvas/GamePanel/TopBar/SettingsButton"},
-                  {"frame": 340, "tap": "Canvas/SettingsPanel/Card/SoundRow/Toggle"},
-                  {"frame": 350, "tap": "Canvas/SettingsPanel/Card/VibrationRow/Toggle"}],
+                  {"frame": 300, "tap": "MainCanvas/GamePanel/TopBar/SettingsButton"},
+                  {"frame": 340, "tap": "MainCanvas/SettingsPanel/Card/SoundRow/Toggle"},
+                  {"frame": 350, "tap": "MainCanvas/SettingsPanel/Card/VibrationRow/Toggle"}],
         "quitAfter": 370})";
 
 struct Settings {

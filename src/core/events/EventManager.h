@@ -38,10 +38,10 @@ class EventManager {
   static inline gw::Event<gw::Transform*> CreateXpItem;                    // origin
   static inline gw::Event<gw::Transform*, int> CreateCoinItem;             // origin, coin value
   static inline gw::Event<gw::Vector3, bool, int> CreateDamageIndicatorItem;
-  static inline gw::Event<const gw::Sprite*, std::string> CreateNewOreUnlockItem;
-  static inline gw::Event<gw::Vector3, EmojiTypes> CreateEmojiItem;  // origin position
-  static inline gw::Event<int> IncreaseGold;                         // amount
-  static inline gw::Event<int> IncreaseDiamond;                      // amount
+  static inline gw::Event<std::string, std::string> CreateNewOreUnlockItem;  // icon sprite name, ore name
+  static inline gw::Event<gw::Vector3, EmojiTypes> CreateEmojiItem;          // origin position
+  static inline gw::Event<int> IncreaseGold;                                 // amount
+  static inline gw::Event<int> IncreaseDiamond;                              // amount
   static inline gw::Event<> ShowProgressCanvas;
   static inline gw::Event<TutorialSteps> ProgressTutorial;
   static inline gw::Event<> StopEveryCar;

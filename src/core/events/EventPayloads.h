@@ -2,9 +2,9 @@
 // the steps of the first-level tutorial.
 #pragma once
 
-namespace gw {
-struct Sprite;
-}  // namespace gw
+#include <span>
+
+#include "platform/scene/Fields.h"
 
 enum class EmojiTypes { WrongPlaced = 0, RightPlaced = 1 };
 
@@ -12,3 +12,11 @@ enum class EmojiTypes { WrongPlaced = 0, RightPlaced = 1 };
 enum class LoseReason { Unknown = 0, PedestrianHit = 1, PatrolHit = 2, CarCrash = 3, OutOfMoves = 4 };
 
 enum class TutorialSteps { SelectCar = 0, ActivateLight = 1, SelectTarget = 2, VehiclePlaced = 3 };
+
+template <>
+struct gw::EnumNames<EmojiTypes> {
+  static std::span<const EnumEntry> Get() {
+    static constexpr EnumEntry kNames[] = {{0, "WrongPlaced"}, {1, "RightPlaced"}};
+    return kNames;
+  }
+};

@@ -9,8 +9,10 @@
 #include "services/ServiceTypes.h"
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
+#include "ui/floating/FloatingTypes.h"
 #include "ui/hand/HandTypes.h"
 #include "ui/icons/GameIcons.h"
+#include "ui/labels/LabelTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
 #include "ui/tutorial/TutorialTypes.h"
@@ -30,6 +32,8 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterFloatingTypes();
+  ui::RegisterLabelTypes();
   ui::RegisterHandTypes();
   ui::RegisterTutorialTypes();
   traffic::RegisterTrafficCarTypes();

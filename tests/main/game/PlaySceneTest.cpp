@@ -22,12 +22,16 @@
 #include "platform/render/Screen.h"
 #include "platform/save/SaveStore.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
 #include "traffic/car/CarController.h"
 #include "traffic/light/TrafficLightController.h"
+#include "ui/floating/FloatingElementsDebugKey.h"
+#include "ui/floating/NotificationHandler.h"
+#include "ui/floating/UIElementController.h"
 #include "ui/views/IWinPanelView.h"
 #include "ui/views/UIManager.h"
 #include "ui/views/ViewBase.h"
@@ -51,8 +55,8 @@ class PlaySceneTest : public ::testing::Test {
 
   // An object under the canvas by its path, found whether it is active or not.
   static gw::GameObject& Object(const std::string& path) {
-    const std::string prefix = "Canvas/";
-    gw::GameObject* canvas = gw::GameObject::Find("Canvas");
+    const std::string prefix = "MainCanvas/";
+    gw::GameObject* canvas = gw::GameObject::Find("MainCanvas");
     gw::Transform* found = canvas ? canvas->transform().Find(path.substr(prefix.size())) : nullptr;
     if (!found) throw std::runtime_error("no object at " + path);
     return found->gameObject();
@@ -93,10 +97,10 @@ TEST_F(PlaySceneTest, EveryViewIsListedAndTheSceneLoadsWithoutComplaint) {
   ASSERT_TRUE(ui.winPanelView);
   EXPECT_EQ(dynamic_cast<const gw::Component*>(ui.winPanelView.get()), ui.views[1].get());
 
-  EXPECT_TRUE(Shown("Canvas/GamePanel"));
-  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 1");
-  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$0");
-  EXPECT_FALSE(Shown("Canvas/SettingsPanel")) << "waiting at zero scale";
+  EXPECT_TRUE(Shown("MainCanvas/GamePanel"));
+  EXPECT_EQ(Text("MainCanvas/GamePanel/LevelTitle/MainLine"), "Level 1");
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$0");
+  EXPECT_FALSE(Shown("MainCanvas/SettingsPanel")) << "waiting at zero scale";
   for (const gw::LogLine& line : log.lines()) {
     EXPECT_NE(line.type, gw::LogType::Error) << line.message;
     EXPECT_NE(line.type, gw::LogType::Warning) << line.message;
@@ -104,26 +108,26 @@ TEST_F(PlaySceneTest, EveryViewIsListedAndTheSceneLoadsWithoutComplaint) {
 }
 
 TEST_F(PlaySceneTest, TheGearOpensTheSettingsWhoseSoundToggleIsSaved) {
-  Tap("Canvas/GamePanel/TopBar/SettingsButton");
-  EXPECT_TRUE(Shown("Canvas/SettingsPanel"));
-  EXPECT_FALSE(Shown("Canvas/GamePanel")) << "the settings take the game panel's place";
-  EXPECT_TRUE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
+  Tap("MainCanvas/GamePanel/TopBar/SettingsButton");
+  EXPECT_TRUE(Shown("MainCanvas/SettingsPanel"));
+  EXPECT_FALSE(Shown("MainCanvas/GamePanel")) << "the settings take the game panel's place";
+  EXPECT_TRUE(Object("MainCanvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
 
-  Tap("Canvas/SettingsPanel/Card/SoundRow/Toggle");
+  Tap("MainCanvas/SettingsPanel/Card/SoundRow/Toggle");
   EXPECT_TRUE(Data().playerData.IsSoundOff);
   EXPECT_TRUE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsSoundOff);
   EXPECT_FLOAT_EQ(gw::AudioListener::volume(), 0.f);
-  EXPECT_TRUE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/Off").activeSelf());
-  EXPECT_FALSE(Object("Canvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
+  EXPECT_TRUE(Object("MainCanvas/SettingsPanel/Card/SoundRow/Toggle/Off").activeSelf());
+  EXPECT_FALSE(Object("MainCanvas/SettingsPanel/Card/SoundRow/Toggle/On").activeSelf());
 
-  Tap("Canvas/SettingsPanel/Card/VibrationRow/Toggle");
+  Tap("MainCanvas/SettingsPanel/Card/VibrationRow/Toggle");
   EXPECT_TRUE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsVibrationOff);
 
-  Tap("Canvas/SettingsPanel/Card/CloseButton", 1.f);
-  EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
-  EXPECT_TRUE(Shown("Canvas/GamePanel"));
-  Tap("Canvas/GamePanel/TopBar/SettingsButton");
-  Tap("Canvas/SettingsPanel/Card/SoundRow/Toggle");
+  Tap("MainCanvas/SettingsPanel/Card/CloseButton", 1.f);
+  EXPECT_FALSE(Shown("MainCanvas/SettingsPanel"));
+  EXPECT_TRUE(Shown("MainCanvas/GamePanel"));
+  Tap("MainCanvas/GamePanel/TopBar/SettingsButton");
+  Tap("MainCanvas/SettingsPanel/Card/SoundRow/Toggle");
   EXPECT_FALSE(SaveManager::LoadValue(Keys::PLAYER_DATA, PlayerData{}).IsSoundOff);
   EXPECT_FLOAT_EQ(gw::AudioListener::volume(), 1.f);
 }
@@ -139,15 +143,15 @@ TEST_F(PlaySceneTest, TheSettingsCardPausesTheLevel) {
   const CarController& car = *gw::FindObjectOfType<CarController>();
   ASSERT_TRUE(car.isMoving) << "the light sent its convoy";
 
-  Tap("Canvas/GamePanel/TopBar/SettingsButton");
-  EXPECT_TRUE(Shown("Canvas/SettingsPanel")) << "the card opens on real time";
+  Tap("MainCanvas/GamePanel/TopBar/SettingsButton");
+  EXPECT_TRUE(Shown("MainCanvas/SettingsPanel")) << "the card opens on real time";
   EXPECT_FLOAT_EQ(gw::Time::timeScale(), 0.f);
   const gw::Vector3 pausedAt = car.transform().position();
   runtime.engine().RunSeconds(2.f, kFrame);
   EXPECT_TRUE(car.transform().position() == pausedAt) << "the level stands still behind the card";
 
-  Tap("Canvas/SettingsPanel/Card/CloseButton", 1.f);
-  EXPECT_FALSE(Shown("Canvas/SettingsPanel"));
+  Tap("MainCanvas/SettingsPanel/Card/CloseButton", 1.f);
+  EXPECT_FALSE(Shown("MainCanvas/SettingsPanel"));
   EXPECT_FLOAT_EQ(gw::Time::timeScale(), 1.f);
   EXPECT_FALSE(car.transform().position() == pausedAt) << "closing the card resumes the level";
 }
@@ -155,53 +159,82 @@ TEST_F(PlaySceneTest, TheSettingsCardPausesTheLevel) {
 TEST_F(PlaySceneTest, AWinCountsTheRewardUpAndContinuesToTheNextLevel) {
   EventManager::SetWin.Invoke();
   runtime.engine().RunSeconds(0.5f, kFrame);
-  EXPECT_TRUE(Object("Canvas/WinPanel").activeInHierarchy());
-  EXPECT_FALSE(Shown("Canvas/GamePanel"));
-  EXPECT_EQ(Text("Canvas/WinPanel/Card/RewardPlate/Amount"), "50");
-  EXPECT_EQ(Text("Canvas/WinPanel/TotalCoins/Amount"), "0") << "the gold before the reward";
-  EXPECT_FALSE(Object("Canvas/WinPanel/Confetti").activeSelf());
+  EXPECT_TRUE(Object("MainCanvas/WinPanel").activeInHierarchy());
+  EXPECT_FALSE(Shown("MainCanvas/GamePanel"));
+  EXPECT_EQ(Text("MainCanvas/WinPanel/Card/RewardPlate/Amount"), "50");
+  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "0") << "the gold before the reward";
+  EXPECT_FALSE(Object("MainCanvas/WinPanel/Confetti").activeSelf());
   int faces = 0;
   for (const char* face : {"Emoji1", "Emoji2", "Emoji3"})
-    faces += Object(std::string("Canvas/WinPanel/Card/") + face).activeSelf() ? 1 : 0;
+    faces += Object(std::string("MainCanvas/WinPanel/Card/") + face).activeSelf() ? 1 : 0;
   EXPECT_EQ(faces, 1);
 
   runtime.engine().RunSeconds(1.f, kFrame);
-  EXPECT_TRUE(Object("Canvas/WinPanel/Confetti").activeSelf());
-  EXPECT_GT(Object("Canvas/WinPanel/CoinShower").transform().childCount(), 2) << "the coins are flying";
+  EXPECT_TRUE(Object("MainCanvas/WinPanel/Confetti").activeSelf());
+  EXPECT_GT(Object("MainCanvas/WinPanel/CoinShower").transform().childCount(), 2) << "the coins are flying";
   runtime.engine().RunSeconds(2.f, kFrame);
-  EXPECT_EQ(Text("Canvas/WinPanel/TotalCoins/Amount"), "50");
-  EXPECT_EQ(Object("Canvas/WinPanel/CoinShower").transform().childCount(), 2) << "every coin has landed";
+  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "50");
+  EXPECT_EQ(Object("MainCanvas/WinPanel/CoinShower").transform().childCount(), 2) << "every coin has landed";
 
-  Tap("Canvas/WinPanel/Card/ContinueButton", 1.f);
+  Tap("MainCanvas/WinPanel/Card/ContinueButton", 1.f);
   EXPECT_EQ(Data().levelData.FakeLevelIndex, 1);
-  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 2");
-  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50");
-  EXPECT_FALSE(Object("Canvas/WinPanel").activeSelf()) << "a fresh play scene";
+  EXPECT_EQ(Text("MainCanvas/GamePanel/LevelTitle/MainLine"), "Level 2");
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50");
+  EXPECT_FALSE(Object("MainCanvas/WinPanel").activeSelf()) << "a fresh play scene";
 }
 
 TEST_F(PlaySceneTest, ALossOffersARetryOfTheSameLevel) {
   EventManager::SetLose.Invoke();
   runtime.engine().RunSeconds(0.9f, kFrame);
-  EXPECT_FALSE(Object("Canvas/LosePanel").activeSelf()) << "the lose screen waits a second";
+  EXPECT_FALSE(Object("MainCanvas/LosePanel").activeSelf()) << "the lose screen waits a second";
   runtime.engine().RunSeconds(0.6f, kFrame);
-  EXPECT_TRUE(Shown("Canvas/LosePanel/Card"));
+  EXPECT_TRUE(Shown("MainCanvas/LosePanel/Card"));
 
-  Tap("Canvas/LosePanel/Card/RetryButton", 1.f);
+  Tap("MainCanvas/LosePanel/Card/RetryButton", 1.f);
   EXPECT_EQ(Data().levelData.FakeLevelIndex, 0);
-  EXPECT_FALSE(Object("Canvas/LosePanel").activeSelf());
-  EXPECT_EQ(Text("Canvas/GamePanel/LevelTitle/MainLine"), "Level 1");
+  EXPECT_FALSE(Object("MainCanvas/LosePanel").activeSelf());
+  EXPECT_EQ(Text("MainCanvas/GamePanel/LevelTitle/MainLine"), "Level 1");
 }
 
 // What the development menu's buttons raise reaches the scene's cheat manager.
 TEST_F(PlaySceneTest, TheDevelopmentMenuCheatsReachTheGamePanel) {
   CheatEventManager::ApplyCheat.Invoke(Cheats::GiveGold);
   CheatEventManager::ApplyCheat.Invoke(Cheats::GiveDiamond);
-  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k");
-  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/DiamondCounter/Amount"), "500");
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k");
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/DiamondParent/Amount"), "500");
   CheatEventManager::OpenSelectedLevel.Invoke(2);
   runtime.engine().RunSeconds(0.5f, kFrame);
   EXPECT_EQ(Data().levelData.RealLevelIndex, 2);
-  EXPECT_EQ(Text("Canvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k") << "kept across the reload";
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50k") << "kept across the reload";
+}
+
+// The floating elements find their canvas and counters in the shipped scene by name; the development keys'
+// message pops up, their coin request pays five coins of 10 into the gold counter, and the other shipped
+// elements play without a complaint, the diamond landing in its counter.
+TEST_F(PlaySceneTest, TheFloatingElementsFindTheirCanvasAndCountersAndTheCoinsPayIntoTheGoldCounter) {
+  for (const char* name : {"MainCanvas", "GoldIcon", "DiamondParent", "CurrentLevel"})
+    EXPECT_NE(gw::GameObject::Find(name), nullptr) << name;
+  const UIElementController* controller = gw::FindObjectOfType<UIElementController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(controller->uiElementsContainer);
+  EXPECT_EQ(&controller->ParentCanvas->gameObject(), gw::GameObject::Find("MainCanvas"));
+  EXPECT_EQ(controller->diamondItemTarget->gameObject().name(), "DiamondParent");
+  EXPECT_EQ(controller->xpItemTarget->gameObject().name(), "CurrentLevel");
+
+  FloatingElementsDebugKey& key = *gw::FindObjectOfType<FloatingElementsDebugKey>();
+  key.RaiseSamples();
+  runtime.engine().RunSeconds(0.5f, kFrame);
+  const NotificationHandler* message = gw::FindObjectOfType<NotificationHandler>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->notificationText->text(), "Nice move!");
+  runtime.engine().RunSeconds(3.f, kFrame);
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/GoldCounter/Amount"), "$50");
+  EXPECT_EQ(Data().playerData.GoldAmount, 50);
+
+  key.RaiseOtherSamples();  // emoji, damage number, banner and a diamond of 10
+  runtime.engine().RunSeconds(2.f, kFrame);
+  EXPECT_EQ(Text("MainCanvas/GamePanel/TopBar/DiamondParent/Amount"), "10");
+  for (const gw::LogLine& line : log.lines()) EXPECT_EQ(line.type, gw::LogType::Log) << line.message;
 }
 
 }  // namespace
