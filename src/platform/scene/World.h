@@ -173,10 +173,9 @@ class World {
   int nextListenerId_ = 0;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;
 
-  std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation; null = removed
-  std::vector<Behaviour*> pendingBehaviours_;
-  std::unordered_map<const Behaviour*, size_t> behaviourIndex_;
-  bool behavioursDirty_ = false;
+  std::vector<Behaviour*> behaviours_;         // sorted by execution order, then creation; null = removed
+  std::vector<Behaviour*> pendingBehaviours_;  // null = removed before joining
+  size_t behaviourHoles_ = 0;                  // nulls in behaviours_
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> startBatch_;  // reused, so starting allocates nothing in steady state
 
