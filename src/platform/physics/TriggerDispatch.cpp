@@ -4,6 +4,7 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -63,6 +64,26 @@ void Compare(const std::vector<TriggerPair>& before, const std::vector<TriggerPa
   }
 }
 
+uint8_t CallbackOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return kTriggerEnter;
+    case TriggerPhase::Stay:
+      return kTriggerStay;
+    case TriggerPhase::Exit:
+      break;
+  }
+  return kTriggerExit;
+}
+
+// Whether some behaviour on the object overrides the callback: only those are called.
+bool Hears(const GameObject& object, uint8_t callback) {
+  for (const auto& component : object.components()) {
+    if (component->type().triggerCallbacks & callback) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -105,11 +126,16 @@ void PhysicsWorld::Impl::UpdatePairs() {
   events.clear();
   for (TriggerEvent& exit : pendingExits) events.push_back(std::move(exit));
   pendingExits.clear();
-  // Exits first, then enters, then stays, each in pair order.
+  // Exits first, then enters, then stays, each in pair order. A stay that no behaviour on either object
+  // listens to is left out: most pairs are a car's detector over the car ahead, heard on one side only.
   for (const TriggerPhase wanted : {TriggerPhase::Exit, TriggerPhase::Enter, TriggerPhase::Stay}) {
     Compare(pairs, scratchPairs, [&](TriggerPhase phase, const TriggerPair& pair) {
-      if (phase == wanted)
-        events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider)});
+      if (phase != wanted) return;
+      if (phase == TriggerPhase::Stay && !Hears(pair.a->collider->gameObject(), kTriggerStay) &&
+          !Hears(pair.b->collider->gameObject(), kTriggerStay)) {
+        return;
+      }
+      events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider)});
     });
   }
   pairs.swap(scratchPairs);
@@ -154,8 +180,11 @@ void PhysicsWorld::Impl::DeliverTo(TriggerPhase phase, Collider& self, const Ref
   const GameObject& go = self.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroyPending()) return;
   const size_t start = receivers.size();
+  const uint8_t callback = CallbackOf(phase);
   for (const auto& component : go.components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
+    // Only behaviour types have callback bits.
+    if (component->type().triggerCallbacks & callback)
+      receivers.emplace_back(static_cast<Behaviour*>(component.get()));
   }
   for (size_t i = start; i < receivers.size(); ++i) {
     Behaviour* behaviour = receivers[i].get();
