@@ -130,25 +130,33 @@ void World::DestroyObjectNow(GameObject& object) {
   ReleaseObject(object);
 }
 
-// Children are told first, then their parent; each object's components in order.
+// Children are told first, then their parent; each object's components in order. The lists are taken
+// as they were before any callback (which may create or destroy objects), on stacks kept between calls.
 void World::NotifyDestroyed(GameObject& object) {
   object.destroyPending_ = true;
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
-  for (const auto& child : children) {
-    if (child) NotifyDestroyed(*child);
+  const size_t firstChild = notifiedObjects_.size();
+  for (Transform* child : object.transform().children()) notifiedObjects_.emplace_back(&child->gameObject());
+  const size_t endChildren = notifiedObjects_.size();
+  for (size_t i = firstChild; i < endChildren; ++i) {
+    if (GameObject* child = notifiedObjects_[i].get()) NotifyDestroyed(*child);
   }
-  std::vector<Ref<Component>> components;
-  for (const auto& c : object.components()) components.emplace_back(c.get());
-  for (const auto& c : components) {
-    if (c) c->OnComponentDestroy();
+  notifiedObjects_.resize(firstChild);
+  const size_t firstComponent = notifiedComponents_.size();
+  for (const auto& c : object.components()) notifiedComponents_.emplace_back(c.get());
+  const size_t endComponents = notifiedComponents_.size();
+  for (size_t i = firstComponent; i < endComponents; ++i) {
+    if (Component* c = notifiedComponents_[i].get()) c->OnComponentDestroy();
   }
+  notifiedComponents_.resize(firstComponent);
 }
 
 void World::ReleaseObject(GameObject& object) {
-  // Copy: releasing a child edits its parent's list.
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) ReleaseObject(child->gameObject());
+  // Copied to a stack first: releasing a child edits its parent's list.
+  const size_t first = releasedChildren_.size();
+  for (Transform* child : object.transform().children()) releasedChildren_.push_back(child);
+  const size_t end = releasedChildren_.size();
+  for (size_t i = first; i < end; ++i) ReleaseObject(releasedChildren_[i]->gameObject());
+  releasedChildren_.resize(first);
   for (const auto& c : object.components()) c->ExpireLifeToken();
   object.ExpireLifeToken();
   objects_.erase(&object);
@@ -478,17 +486,18 @@ void World::EndOfFrame() {
 
 void World::ProcessDestroyQueue() {
   // OnDestroy handlers may destroy more; a bounded number of rounds keeps a faulty cascade finite.
+  // Each round takes the queues out (into batches kept for their storage) so handlers queue the next.
   for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
-    std::vector<Ref<Component>> components;
-    components.swap(componentDestroyQueue_);
-    for (const auto& c : components) {
+    componentDestroyBatch_.swap(componentDestroyQueue_);
+    for (const auto& c : componentDestroyBatch_) {
       if (c) DestroyComponentNow(*c);
     }
-    std::vector<Ref<GameObject>> objects;
-    objects.swap(destroyQueue_);
-    for (const auto& o : objects) {
+    componentDestroyBatch_.clear();
+    destroyBatch_.swap(destroyQueue_);
+    for (const auto& o : destroyBatch_) {
       if (o) DestroyObjectNow(*o);
     }
+    destroyBatch_.clear();
   }
 }
 

@@ -180,7 +180,13 @@ class World {
   std::vector<Ref<Behaviour>> startBatch_;  // reused, so starting allocates nothing in steady state
 
   std::vector<Ref<GameObject>> destroyQueue_;
+  // Stacks for the destroy walks, reused so destroying allocates nothing once they have grown.
+  std::vector<Ref<GameObject>> notifiedObjects_;
+  std::vector<Ref<Component>> notifiedComponents_;
+  std::vector<Transform*> releasedChildren_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<Ref<GameObject>> destroyBatch_;
+  std::vector<Ref<Component>> componentDestroyBatch_;
   std::vector<DelayedDestroy> delayedDestroys_;
 
   int barrierDepth_ = 0;
