@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
@@ -46,6 +49,36 @@ uint64_t Key(const ColliderRecord& a, const ColliderRecord& b) {
   return (uint64_t{a.id} << 32) | b.id;
 }
 
+// The collider of a standalone box collision object; null for anything else.
+ColliderRecord* StandaloneBox(const btCollisionObject& object) {
+  if (object.getUserIndex() != kColliderObject) return nullptr;
+  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
+  return static_cast<ColliderRecord*>(object.getUserPointer());
+}
+
+btVector3 HalfExtents(const btCollisionObject& object) {
+  return static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
+}
+
+void OverlapNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+  const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  ColliderRecord* a = StandaloneBox(first);
+  ColliderRecord* b = StandaloneBox(second);
+  if (!a || !b || (!a->trigger && !b->trigger)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!dispatcher.needsCollision(&first, &second)) return;
+  if (!BoxesOverlap(first.getWorldTransform(), HalfExtents(first), second.getWorldTransform(),
+                    HalfExtents(second))) {
+    return;
+  }
+  if (a->id > b->id) std::swap(a, b);
+  static_cast<TriggerDispatcher&>(dispatcher).overlaps.push_back({Key(*a, *b), a, b});
+}
+
 // Walks two key-sorted pair lists together: pairs only before are exits, only after enters, in both stays.
 template <typename Visit>
 void Compare(const std::vector<TriggerPair>& before, const std::vector<TriggerPair>& after, Visit&& visit) {
@@ -86,6 +119,11 @@ bool Hears(const GameObject& object, uint8_t callback) {
 
 }  // namespace
 
+TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+  setNearCallback(&OverlapNearCallback);
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
   if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
   if (!(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) return false;
@@ -115,6 +153,7 @@ void PhysicsWorld::Impl::CollectPairs(std::vector<TriggerPair>& out) const {
       if (single) break;
     }
   }
+  out.insert(out.end(), dispatcher.overlaps.begin(), dispatcher.overlaps.end());
   std::sort(out.begin(), out.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   out.erase(std::unique(out.begin(), out.end(),
                         [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
