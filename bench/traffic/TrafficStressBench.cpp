@@ -44,8 +44,8 @@ const char* const kColors[] = {"Blue",   "Green",    "Pink",   "Red",   "White",
                                "Orange", "NavyBlue", "Purple", "Yellow"};
 
 // Replaces the level with `cars` cars in convoys of ten, built from the shipped templates and injected as
-// the environment generator injects a level, then releases every convoy.
-std::vector<CarAreaController*> BuildStressLevel(levelcheck::LevelSession& session, int cars) {
+// the environment generator injects a level, and runs their first frame.
+std::vector<CarAreaController*> PlaceStressLevel(levelcheck::LevelSession& session, int cars) {
   gw::World& world = session.runtime().world();
   world.Destroy(session.level());
   session.RunFrames(1);
@@ -78,6 +78,12 @@ std::vector<CarAreaController*> BuildStressLevel(levelcheck::LevelSession& sessi
     for (const std::string& problem : container.InjectTree(root)) gw::Debug::LogError(problem);
   }
   session.RunFrames(2);  // the cars' first frame
+  return areas;
+}
+
+// The stress level with every convoy released and driving.
+std::vector<CarAreaController*> BuildStressLevel(levelcheck::LevelSession& session, int cars) {
+  const std::vector<CarAreaController*> areas = PlaceStressLevel(session, cars);
   for (CarAreaController* area : areas) area->MoveTheConvoy();
   session.RunFrames(60);  // past the speed ramp and the drive-off animations
   return areas;
@@ -282,6 +288,30 @@ void BM_TrafficFloor(benchmark::State& state) {
   state.counters["overlaps"] = floor.overlaps();
 }
 
+// Enabling N cars: instantiating, injecting and waking them and their first frame, on a fresh session
+// each time (made outside the timing). Linear in N when the time per car stays flat.
+void BM_TrafficEnable(benchmark::State& state) {
+  const int cars = static_cast<int>(state.range(0));
+  long long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<levelcheck::LevelSession>(gw::RunOptions::DefaultAssetsDir(), 0);
+    state.ResumeTiming();
+    const long long before = benchsupport::AllocationCount();
+    benchmark::DoNotOptimize(PlaceStressLevel(*session, cars).size());
+    allocations += benchsupport::AllocationCount() - before;
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+  state.counters["cars"] = cars;
+  state.counters["allocs_per_car"] =
+      static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * cars);
+  state.counters["us_per_car"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * cars * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void CarCounts(benchmark::internal::Benchmark* b) {
   for (const int cars : {100, 300, 1000, 2000, 3000}) b->Arg(cars);
   b->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -289,5 +319,6 @@ void CarCounts(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_TrafficFrame)->Apply(CarCounts);
 BENCHMARK(BM_TrafficFloor)->Apply(CarCounts);
+BENCHMARK(BM_TrafficEnable)->Arg(300)->Arg(3000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
