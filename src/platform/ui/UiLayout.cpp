@@ -57,8 +57,9 @@ void UiLayout::CollectPasses(Purpose purpose) {
   const std::vector<Ref<Canvas>>& canvases = Canvas::enabledCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
     Canvas* canvas = canvases[i].get();
-    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    if (purpose == Purpose::Pointers && !canvas->raycasterEnabled) continue;
+    // The canvas's own fields first: the object and its other components are further away in memory.
+    if (!canvas || (purpose == Purpose::Pointers && !canvas->raycasterEnabled)) continue;
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     const bool world = canvas->renderMode == RenderMode::WorldSpace;
     if (world && Hidden(RootGroups(canvas->gameObject()), *canvas)) continue;
     if (world && !cameraFound) {
