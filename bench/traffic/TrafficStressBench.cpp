@@ -188,8 +188,9 @@ class FloorWorld {
     for (auto& object : objects_) world_.removeCollisionObject(object.get());
   }
 
-  // One fixed step: every collider moved, the world stepped, the overlaps read, then the ray casts.
-  void Step(float dt, int rays) {
+  // One fixed step: every collider moved, the world stepped, the overlaps read, then the ray casts. Kept
+  // out of line so a profiler can count this alone (valgrind --toggle-collect='*FloorWorld::Step*').
+  [[gnu::noinline]] void Step(float dt, int rays) {
     for (size_t i = 0; i < objects_.size(); ++i) {
       FloorCollider& c = colliders_[i];
       c.position += c.velocity * dt;
