@@ -9,7 +9,7 @@
 namespace gw::testing {
 namespace {
 
-struct CanvasSpec {
+struct CanvasSetup {
   const char* name;
   bool world;
   int sortingOrder;
@@ -18,7 +18,7 @@ struct CanvasSpec {
 
 struct OrderCase {
   const char* name;
-  std::vector<CanvasSpec> canvases;  // created and enabled in this order
+  std::vector<CanvasSetup> canvases;  // created and enabled in this order
   std::vector<const char*> drawn;
 };
 
@@ -55,10 +55,10 @@ class DrawOrderTest : public UiTest {
  protected:
   DrawOrderTest() { MakeMainCamera(); }
 
-  static Canvas& MakeShowing(const CanvasSpec& spec) {
-    Canvas& canvas = spec.world ? MakeWorldCanvas(spec.name, spec.z) : MakeCanvas(spec.name);
-    canvas.sortingOrder = spec.sortingOrder;
-    MakeImage(canvas.transform(), spec.name, spec.world ? 1.f : 200.f).sprite = spec.name;
+  static Canvas& MakeShowing(const CanvasSetup& setup) {
+    Canvas& canvas = setup.world ? MakeWorldCanvas(setup.name, setup.z) : MakeCanvas(setup.name);
+    canvas.sortingOrder = setup.sortingOrder;
+    MakeImage(canvas.transform(), setup.name, setup.world ? 1.f : 200.f).sprite = setup.name;
     return canvas;
   }
 
@@ -82,7 +82,7 @@ class DrawOrderTest : public UiTest {
 class DrawOrderCaseTest : public DrawOrderTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(DrawOrderCaseTest, CanvasesDrawInOrder) {
-  for (const CanvasSpec& spec : GetParam().canvases) MakeShowing(spec);
+  for (const CanvasSetup& setup : GetParam().canvases) MakeShowing(setup);
   const std::vector<std::string> expected(GetParam().drawn.begin(), GetParam().drawn.end());
   EXPECT_EQ(Drawn(), expected);
   // The same again on the next frame: nothing depends on the first frame's state.
