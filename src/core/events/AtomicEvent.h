@@ -17,12 +17,14 @@ template <typename List>
 class AtomicStore {
  public:
   std::shared_ptr<const List> Load() const { return list_.load(std::memory_order_acquire); }
+  // `edit(List&)` changes a copy and returns whether it changed anything.
   template <typename Edit>
-  void Update(Edit&& edit) {
+  void Modify(Edit&& edit) {
     std::shared_ptr<const List> current = list_.load(std::memory_order_acquire);
     for (;;) {
-      std::shared_ptr<const List> next = edit(current);
-      if (next == current) return;  // nothing to change
+      List copy = current ? *current : List{};
+      if (!edit(copy)) return;  // nothing to change
+      std::shared_ptr<const List> next = std::make_shared<const List>(std::move(copy));
       // On failure `current` receives the list another thread published; rebuild from it.
       if (list_.compare_exchange_weak(current, next, std::memory_order_acq_rel, std::memory_order_acquire)) {
         return;

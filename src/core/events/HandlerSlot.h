@@ -1,9 +1,10 @@
 // A notification slot: an ordered list of handlers with identity. Add appends, Remove takes back the last
 // handler equal to the one given (same owner and method; nothing happens when there is none), Invoke
-// calls every handler in subscription order. The list is immutable once published and replaced on every
-// change, so Invoke walks the snapshot it took when the raise began: handlers that subscribe or
-// unsubscribe during a raise change the next raise, not this one. The store decides how a new list is
-// published (Event.h: plain, main thread; AtomicEvent.h: lock-free compare-and-swap).
+// calls every handler in subscription order. A published list is never changed while anyone holds it, so
+// Invoke walks the snapshot it took when the raise began: handlers that subscribe or unsubscribe during a
+// raise change the next raise, not this one. The store decides how a change is published (Event.h: in
+// place when no raise holds the list, else on a copy; AtomicEvent.h: a copy published by lock-free
+// compare-and-swap).
 #pragma once
 
 #include <algorithm>
@@ -25,20 +26,17 @@ class HandlerSlot {
   using Snapshot = std::shared_ptr<const List>;
 
   void Add(Handler handler) {
-    store_.Update([&](const Snapshot& current) {
-      auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-      next->push_back(handler);
-      return Snapshot(std::move(next));
+    store_.Modify([&](List& list) {
+      list.push_back(handler);
+      return true;
     });
   }
   void Remove(const Handler& handler) {
-    store_.Update([&](const Snapshot& current) {
-      if (!current) return current;
-      const auto last = std::find(current->rbegin(), current->rend(), handler);
-      if (last == current->rend()) return current;
-      auto next = std::make_shared<List>(*current);
-      next->erase(next->begin() + (std::distance(last, current->rend()) - 1));
-      return Snapshot(std::move(next));
+    store_.Modify([&](List& list) {
+      const auto last = std::find(list.rbegin(), list.rend(), handler);
+      if (last == list.rend()) return false;
+      list.erase(std::next(last).base());
+      return true;
     });
   }
 

@@ -153,6 +153,7 @@ bool PhysicsWorld::Impl::OverlapShape(const btConvexShape& shape, const btTransf
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                            bool hitTriggers) {
+  ++rayCasts_;
   Ray unit;
   float reach = 0.f;
   if (!ValidRay(ray, maxDistance, unit, reach)) return false;
@@ -178,6 +179,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
 void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, int layerMask,
                               bool hitTriggers) {
   hits.clear();
+  ++rayCasts_;
   Ray unit;
   float reach = 0.f;
   if (!ValidRay(ray, maxDistance, unit, reach)) return;

@@ -48,6 +48,7 @@ void PhysicsWorld::Step(float deltaSeconds) {
   impl_->stepSeconds = deltaSeconds;
   impl_->Sync(true);
   impl_->ApplyDrag();
+  impl_->dispatcher.overlaps.clear();
   impl_->world.stepSimulation(deltaSeconds, 0, deltaSeconds);
   impl_->WriteBack();
   impl_->UpdatePairs();

@@ -78,6 +78,9 @@ class PhysicsWorld final : public EngineSystem {
   int bodyCount() const;
   // Trigger pairs overlapping after the last step.
   int triggerPairCount() const;
+  // Ray casts answered since the world was made (closest and all-hits alike): lets a benchmark replay the
+  // game's query load on its own.
+  long long rayCastCount() const { return rayCasts_; }
 
  private:
   friend class Collider;
@@ -96,6 +99,7 @@ class PhysicsWorld final : public EngineSystem {
 
   std::unique_ptr<Impl> impl_;
   bool queriesHitTriggers_ = true;
+  long long rayCasts_ = 0;
   PhysicsWorld* previous_ = nullptr;
 };
 

@@ -52,6 +52,15 @@ struct TriggerPair {
   ColliderRecord* b = nullptr;
 };
 
+// Bullet's dispatcher, except that a pair of two standalone boxes, one of them a trigger, is only tested
+// for overlap (BoxOverlap.h): it gets no contact manifold, and lands in `overlaps` when the boxes overlap.
+// Every other pair is handled as Bullet handles it.
+class TriggerDispatcher final : public btCollisionDispatcher {
+ public:
+  explicit TriggerDispatcher(btCollisionConfiguration* configuration);
+  std::vector<TriggerPair> overlaps;  // found by the last collision detection, unsorted
+};
+
 struct TriggerEvent {
   TriggerPhase phase = TriggerPhase::Enter;
   Ref<Collider> a;
@@ -108,7 +117,7 @@ struct PhysicsWorld::Impl {
                     std::vector<Collider*>* out);
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  TriggerDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter pairFilter;

@@ -1,9 +1,13 @@
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -45,6 +49,36 @@ uint64_t Key(const ColliderRecord& a, const ColliderRecord& b) {
   return (uint64_t{a.id} << 32) | b.id;
 }
 
+// The collider of a standalone box collision object; null for anything else.
+ColliderRecord* StandaloneBox(const btCollisionObject& object) {
+  if (object.getUserIndex() != kColliderObject) return nullptr;
+  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
+  return static_cast<ColliderRecord*>(object.getUserPointer());
+}
+
+btVector3 HalfExtents(const btCollisionObject& object) {
+  return static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
+}
+
+void OverlapNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+  const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  ColliderRecord* a = StandaloneBox(first);
+  ColliderRecord* b = StandaloneBox(second);
+  if (!a || !b || (!a->trigger && !b->trigger)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!dispatcher.needsCollision(&first, &second)) return;
+  if (!BoxesOverlap(first.getWorldTransform(), HalfExtents(first), second.getWorldTransform(),
+                    HalfExtents(second))) {
+    return;
+  }
+  if (a->id > b->id) std::swap(a, b);
+  static_cast<TriggerDispatcher&>(dispatcher).overlaps.push_back({Key(*a, *b), a, b});
+}
+
 // Walks two key-sorted pair lists together: pairs only before are exits, only after enters, in both stays.
 template <typename Visit>
 void Compare(const std::vector<TriggerPair>& before, const std::vector<TriggerPair>& after, Visit&& visit) {
@@ -63,7 +97,32 @@ void Compare(const std::vector<TriggerPair>& before, const std::vector<TriggerPa
   }
 }
 
+uint8_t CallbackOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return kTriggerEnter;
+    case TriggerPhase::Stay:
+      return kTriggerStay;
+    case TriggerPhase::Exit:
+      break;
+  }
+  return kTriggerExit;
+}
+
+// Whether some behaviour on the object overrides the callback: only those are called.
+bool Hears(const GameObject& object, uint8_t callback) {
+  for (const auto& component : object.components()) {
+    if (component->type().triggerCallbacks & callback) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+  setNearCallback(&OverlapNearCallback);
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
   if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
@@ -94,6 +153,7 @@ void PhysicsWorld::Impl::CollectPairs(std::vector<TriggerPair>& out) const {
       if (single) break;
     }
   }
+  out.insert(out.end(), dispatcher.overlaps.begin(), dispatcher.overlaps.end());
   std::sort(out.begin(), out.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   out.erase(std::unique(out.begin(), out.end(),
                         [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
@@ -105,11 +165,16 @@ void PhysicsWorld::Impl::UpdatePairs() {
   events.clear();
   for (TriggerEvent& exit : pendingExits) events.push_back(std::move(exit));
   pendingExits.clear();
-  // Exits first, then enters, then stays, each in pair order.
+  // Exits first, then enters, then stays, each in pair order. A stay that no behaviour on either object
+  // listens to is left out: most pairs are a car's detector over the car ahead, heard on one side only.
   for (const TriggerPhase wanted : {TriggerPhase::Exit, TriggerPhase::Enter, TriggerPhase::Stay}) {
     Compare(pairs, scratchPairs, [&](TriggerPhase phase, const TriggerPair& pair) {
-      if (phase == wanted)
-        events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider)});
+      if (phase != wanted) return;
+      if (phase == TriggerPhase::Stay && !Hears(pair.a->collider->gameObject(), kTriggerStay) &&
+          !Hears(pair.b->collider->gameObject(), kTriggerStay)) {
+        return;
+      }
+      events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider)});
     });
   }
   pairs.swap(scratchPairs);
@@ -154,8 +219,11 @@ void PhysicsWorld::Impl::DeliverTo(TriggerPhase phase, Collider& self, const Ref
   const GameObject& go = self.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroyPending()) return;
   const size_t start = receivers.size();
+  const uint8_t callback = CallbackOf(phase);
   for (const auto& component : go.components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
+    // Only behaviour types have callback bits.
+    if (component->type().triggerCallbacks & callback)
+      receivers.emplace_back(static_cast<Behaviour*>(component.get()));
   }
   for (size_t i = start; i < receivers.size(); ++i) {
     Behaviour* behaviour = receivers[i].get();

@@ -69,6 +69,11 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledState_ = false;
   bool destroyed_ = false;
+  // Where the world lists it: its slot in the phase list, or in the list of those joining at the next
+  // phase. Lets the world take it out without a search.
+  static constexpr size_t kUnlisted = ~size_t{0};
+  size_t listIndex_ = kUnlisted;
+  bool listPending_ = false;
 };
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 // colliders, renderers) hold data; behaviours (Behaviour.h) add the per-frame lifecycle.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
   const ComponentType& type() const { return *type_; }
+  // A number a subsystem gives its own component classes (the canvas parts of the UI) so that walks run
+  // every frame tell them apart without dynamic_cast; 0 for every other component.
+  uint8_t kindTag() const { return kindTag_; }
 
   template <typename T>
   T* GetComponent() const;
@@ -37,6 +41,7 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  void SetKindTag(uint8_t tag) { kindTag_ = tag; }
 
   // Engine hooks: the object became active or inactive in the hierarchy, and the component is going away.
   virtual void OnHierarchyActivation(bool /*active*/) {}
@@ -48,6 +53,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
+  uint8_t kindTag_ = 0;
 };
 
 }  // namespace gw

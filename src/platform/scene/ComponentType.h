@@ -3,17 +3,24 @@
 // files can name component types.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
 
 namespace gw {
 
+class Behaviour;
+class Collider;
 class Component;
+
+// The trigger callbacks a behaviour type overrides, as bits of ComponentType::triggerCallbacks.
+enum TriggerCallback : uint8_t { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4 };
 
 // Full C++ name of a type, namespaces included ("Managers::EventManager").
 std::string DemangledTypeName(const std::type_info& type);
@@ -26,6 +33,8 @@ struct ComponentType {
   std::vector<NamedMethod> methods;
   // Scene services (managers) are bound by their type in the scene's injection context.
   bool sceneService = false;
+  // The trigger callbacks the type overrides (TriggerCallback bits); the physics world calls only those.
+  uint8_t triggerCallbacks = 0;
 
   const NamedMethod* FindMethod(std::string_view methodName) const;
 
@@ -53,6 +62,25 @@ std::unique_ptr<Component> CreateComponent() {
   }
 }
 
+// A callback counts as overridden unless the type visibly inherits Behaviour's own: one declared out of
+// reach (protected or private) counts as overridden.
+template <typename T>
+constexpr uint8_t TriggerCallbacksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    using Inherited = void (Behaviour::*)(Collider&);
+    uint8_t bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Inherited>; })
+      bits |= kTriggerEnter;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Inherited>; })
+      bits |= kTriggerStay;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Inherited>; })
+      bits |= kTriggerExit;
+    return bits;
+  }
+}
+
 template <typename T>
 std::vector<NamedMethod> DeclaredMethods() {
   MethodList<T> list;
@@ -68,7 +96,7 @@ const ComponentType& ComponentType::Of() {
                     [](Component& dst, const Component& src) {
                       FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
                     },
-                    DeclaredMethods<T>(), DeclaresSceneService<T>});
+                    DeclaredMethods<T>(), DeclaresSceneService<T>, TriggerCallbacksOf<T>()});
   return type;
 }
 

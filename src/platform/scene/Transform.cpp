@@ -45,6 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
 
   GameObject& go = gameObject();
+  ++parentChangeCount_;
   if (parent_) {
     parent_->RemoveChild(*this);
   } else {

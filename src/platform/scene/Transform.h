@@ -83,6 +83,8 @@ class Transform final : public Component {
 
   // Counts pose and parent changes of every transform, so caches (physics) can tell nothing moved.
   static uint64_t changeCount() { return changeCount_; }
+  // Counts parent changes of every transform, so caches of what lies above an object can tell they hold.
+  static uint64_t parentChangeCount() { return parentChangeCount_; }
 
  private:
   friend class GameObject;
@@ -106,6 +108,7 @@ class Transform final : public Component {
   mutable Matrix4x4 localToWorld_;
 
   static inline uint64_t changeCount_ = 0;
+  static inline uint64_t parentChangeCount_ = 0;
 };
 
 }  // namespace gw

@@ -119,6 +119,7 @@ void World::DestroyObjectNow(GameObject& object) {
   NotifyDestroyed(object);
   if (!handle) return;  // a callback destroyed it already
   Transform& t = object.transform();
+  ++Transform::parentChangeCount_;
   if (t.parent_) {
     t.parent_->RemoveChild(t);
     t.parent_->MarkDirty();
@@ -129,25 +130,33 @@ void World::DestroyObjectNow(GameObject& object) {
   ReleaseObject(object);
 }
 
-// Children are told first, then their parent; each object's components in order.
+// Children are told first, then their parent; each object's components in order. The lists are taken
+// as they were before any callback (which may create or destroy objects), on stacks kept between calls.
 void World::NotifyDestroyed(GameObject& object) {
   object.destroyPending_ = true;
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
-  for (const auto& child : children) {
-    if (child) NotifyDestroyed(*child);
+  const size_t firstChild = notifiedObjects_.size();
+  for (Transform* child : object.transform().children()) notifiedObjects_.emplace_back(&child->gameObject());
+  const size_t endChildren = notifiedObjects_.size();
+  for (size_t i = firstChild; i < endChildren; ++i) {
+    if (GameObject* child = notifiedObjects_[i].get()) NotifyDestroyed(*child);
   }
-  std::vector<Ref<Component>> components;
-  for (const auto& c : object.components()) components.emplace_back(c.get());
-  for (const auto& c : components) {
-    if (c) c->OnComponentDestroy();
+  notifiedObjects_.resize(firstChild);
+  const size_t firstComponent = notifiedComponents_.size();
+  for (const auto& c : object.components()) notifiedComponents_.emplace_back(c.get());
+  const size_t endComponents = notifiedComponents_.size();
+  for (size_t i = firstComponent; i < endComponents; ++i) {
+    if (Component* c = notifiedComponents_[i].get()) c->OnComponentDestroy();
   }
+  notifiedComponents_.resize(firstComponent);
 }
 
 void World::ReleaseObject(GameObject& object) {
-  // Copy: releasing a child edits its parent's list.
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) ReleaseObject(child->gameObject());
+  // Copied to a stack first: releasing a child edits its parent's list.
+  const size_t first = releasedChildren_.size();
+  for (Transform* child : object.transform().children()) releasedChildren_.push_back(child);
+  const size_t end = releasedChildren_.size();
+  for (size_t i = first; i < end; ++i) ReleaseObject(releasedChildren_[i]->gameObject());
+  releasedChildren_.resize(first);
   for (const auto& c : object.components()) c->ExpireLifeToken();
   object.ExpireLifeToken();
   objects_.erase(&object);
@@ -162,6 +171,7 @@ void World::DestroyComponentNow(Component& component) {
   auto& list = owner.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
              list.end());
+  ++owner.componentsVersion_;
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
@@ -246,41 +256,58 @@ GameObject& World::CloneTree(const GameObject& original, Transform* parent,
 // ---------------------------------------------------------------- behaviours
 
 void World::RegisterBehaviour(Behaviour& behaviour) {
+  behaviour.listIndex_ = pendingBehaviours_.size();
+  behaviour.listPending_ = true;
   pendingBehaviours_.push_back(&behaviour);
 }
 
 void World::UnregisterBehaviour(Behaviour& behaviour) {
-  const auto it = behaviourIndex_.find(&behaviour);
-  if (it != behaviourIndex_.end()) {
-    behaviours_[it->second] = nullptr;
-    behaviourIndex_.erase(it);
-    behavioursDirty_ = true;
-    return;
+  const size_t index = behaviour.listIndex_;
+  if (index == Behaviour::kUnlisted) return;
+  std::vector<Behaviour*>& list = behaviour.listPending_ ? pendingBehaviours_ : behaviours_;
+  if (index < list.size() && list[index] == &behaviour) {
+    list[index] = nullptr;
+    if (!behaviour.listPending_) ++behaviourHoles_;
   }
-  std::erase(pendingBehaviours_, &behaviour);
+  behaviour.listIndex_ = Behaviour::kUnlisted;
 }
 
 void World::QueueStart(Behaviour& behaviour) {
   startQueue_.emplace_back(&behaviour);
 }
 
+// The phase list stays sorted by execution order, then creation. Removed entries leave holes the phases
+// skip; they are closed when newcomers join or when they make up a quarter of the list. Newcomers are
+// merged in from the back, in place, so joining and leaving allocate nothing once the list has grown.
 void World::MergePendingBehaviours() {
-  if (pendingBehaviours_.empty() && !behavioursDirty_) return;
+  std::erase(pendingBehaviours_, nullptr);
+  if (pendingBehaviours_.empty() && behaviourHoles_ * 4 <= behaviours_.size()) return;
   auto before = [](const Behaviour* a, const Behaviour* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     return oa != ob ? oa < ob : a->GetInstanceID() < b->GetInstanceID();
   };
-  std::erase(behaviours_, nullptr);
+  const auto firstHole = std::find(behaviours_.begin(), behaviours_.end(), nullptr);
+  size_t firstMoved = static_cast<size_t>(firstHole - behaviours_.begin());
+  behaviours_.erase(std::remove(firstHole, behaviours_.end(), nullptr), behaviours_.end());
+  behaviourHoles_ = 0;
   std::sort(pendingBehaviours_.begin(), pendingBehaviours_.end(), before);
-  std::vector<Behaviour*> merged;
-  merged.reserve(behaviours_.size() + pendingBehaviours_.size());
-  std::merge(behaviours_.begin(), behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end(),
-             std::back_inserter(merged), before);
-  behaviours_.swap(merged);
+  size_t listed = behaviours_.size();
+  size_t joining = pendingBehaviours_.size();
+  behaviours_.resize(listed + joining);
+  while (joining > 0) {
+    const size_t slot = listed + joining - 1;
+    if (listed > 0 && before(pendingBehaviours_[joining - 1], behaviours_[listed - 1])) {
+      behaviours_[slot] = behaviours_[--listed];
+    } else {
+      behaviours_[slot] = pendingBehaviours_[--joining];
+      firstMoved = std::min(firstMoved, slot);
+    }
+  }
   pendingBehaviours_.clear();
-  behaviourIndex_.clear();
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviourIndex_[behaviours_[i]] = i;
-  behavioursDirty_ = false;
+  for (size_t i = firstMoved; i < behaviours_.size(); ++i) {
+    behaviours_[i]->listIndex_ = i;
+    behaviours_[i]->listPending_ = false;
+  }
 }
 
 void World::RunStarts() {
@@ -459,17 +486,18 @@ void World::EndOfFrame() {
 
 void World::ProcessDestroyQueue() {
   // OnDestroy handlers may destroy more; a bounded number of rounds keeps a faulty cascade finite.
+  // Each round takes the queues out (into batches kept for their storage) so handlers queue the next.
   for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
-    std::vector<Ref<Component>> components;
-    components.swap(componentDestroyQueue_);
-    for (const auto& c : components) {
+    componentDestroyBatch_.swap(componentDestroyQueue_);
+    for (const auto& c : componentDestroyBatch_) {
       if (c) DestroyComponentNow(*c);
     }
-    std::vector<Ref<GameObject>> objects;
-    objects.swap(destroyQueue_);
-    for (const auto& o : objects) {
+    componentDestroyBatch_.clear();
+    destroyBatch_.swap(destroyQueue_);
+    for (const auto& o : destroyBatch_) {
       if (o) DestroyObjectNow(*o);
     }
+    destroyBatch_.clear();
   }
 }
 

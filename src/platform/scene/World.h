@@ -173,15 +173,20 @@ class World {
   int nextListenerId_ = 0;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;
 
-  std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation; null = removed
-  std::vector<Behaviour*> pendingBehaviours_;
-  std::unordered_map<const Behaviour*, size_t> behaviourIndex_;
-  bool behavioursDirty_ = false;
+  std::vector<Behaviour*> behaviours_;         // sorted by execution order, then creation; null = removed
+  std::vector<Behaviour*> pendingBehaviours_;  // null = removed before joining
+  size_t behaviourHoles_ = 0;                  // nulls in behaviours_
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> startBatch_;  // reused, so starting allocates nothing in steady state
 
   std::vector<Ref<GameObject>> destroyQueue_;
+  // Stacks for the destroy walks, reused so destroying allocates nothing once they have grown.
+  std::vector<Ref<GameObject>> notifiedObjects_;
+  std::vector<Ref<Component>> notifiedComponents_;
+  std::vector<Transform*> releasedChildren_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<Ref<GameObject>> destroyBatch_;
+  std::vector<Ref<Component>> componentDestroyBatch_;
   std::vector<DelayedDestroy> delayedDestroys_;
 
   int barrierDepth_ = 0;

@@ -9,8 +9,9 @@ bool Button::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const Transform* t = &transform(); t; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-      if (!group || !group->enabled()) continue;
+      if (KindOf(*component) != UiKind::CanvasGroup) continue;
+      const auto* group = static_cast<const CanvasGroup*>(component.get());
+      if (!group->enabled()) continue;
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;
     }

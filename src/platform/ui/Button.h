@@ -13,6 +13,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SceneEvent.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
@@ -29,6 +30,7 @@ struct EnumNames<ButtonTransition> {
 
 class Button : public Behaviour {
  public:
+  Button() { SetKindTag(static_cast<uint8_t>(UiKind::Button)); }
   static void Fields(FieldList<Button>& f) {
     f.field("interactable", &Button::interactable);
     f.field("transition", &Button::transition);

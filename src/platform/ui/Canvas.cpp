@@ -30,11 +30,25 @@ void Canvas::OnDisable() {
   std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
+Canvas::Canvas() {
+  SetKindTag(static_cast<uint8_t>(UiKind::Canvas));
+  ++generation_;
+}
+
+Canvas::~Canvas() {
+  ++generation_;
+}
+
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t; t = t->parent()) {
-    if (t->gameObject().GetComponent<Canvas>()) return false;
+  const uint64_t parents = Transform::parentChangeCount();
+  if (parents == rootCheckedAtParents_ && generation_ == rootCheckedAtGeneration_) return root_;
+  rootCheckedAtParents_ = parents;
+  rootCheckedAtGeneration_ = generation_;
+  root_ = true;
+  for (const Transform* t = transform().parent(); t && root_; t = t->parent()) {
+    root_ = !FindUiPart<Canvas>(t->gameObject(), UiKind::Canvas);
   }
-  return true;
+  return root_;
 }
 
 float Canvas::ScaleForScreen(Vector2 screen, Vector2 reference, float match) {
@@ -58,7 +72,7 @@ Rect Canvas::rootRect() const {
     const Vector2 size = ScreenSize() / currentScaleFactor();
     return Rect(size * -0.5f, size);
   }
-  const RectTransform* rt = GetComponent<RectTransform>();
+  const RectTransform* rt = FindUiPart<RectTransform>(gameObject(), UiKind::RectTransform);
   if (!rt) return Rect{};
   const Vector2 size = rt->sizeDelta();
   return Rect(-Vector2::Scale(rt->pivot(), size), size);

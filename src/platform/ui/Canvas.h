@@ -18,6 +18,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
@@ -43,6 +44,8 @@ struct EnumNames<ScaleMode> {
 
 class Canvas : public Behaviour {
  public:
+  Canvas();
+  ~Canvas() override;
   static void Fields(FieldList<Canvas>& f) {
     f.field("renderMode", &Canvas::renderMode);
     f.field("sortingOrder", &Canvas::sortingOrder);
@@ -64,7 +67,8 @@ class Canvas : public Behaviour {
   // Whether the canvas's elements answer pointer ray casts at all.
   bool raycasterEnabled = true;
 
-  // Not inside another canvas.
+  // Not inside another canvas. Kept between calls until some transform changes parent or some canvas
+  // is made or destroyed.
   bool isRootCanvas() const;
   // Canvas units to pixels for overlays; `scaleFactor` for world-space canvases.
   float currentScaleFactor() const;
@@ -89,6 +93,11 @@ class Canvas : public Behaviour {
 
  private:
   static std::vector<Ref<Canvas>>& Registry();
+
+  static inline uint64_t generation_ = 0;  // canvases made or destroyed so far
+  mutable uint64_t rootCheckedAtParents_ = ~uint64_t{0};
+  mutable uint64_t rootCheckedAtGeneration_ = ~uint64_t{0};
+  mutable bool root_ = true;
 };
 
 }  // namespace gw

@@ -6,11 +6,13 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
 class CanvasGroup : public Behaviour {
  public:
+  CanvasGroup() { SetKindTag(static_cast<uint8_t>(UiKind::CanvasGroup)); }
   static void Fields(FieldList<CanvasGroup>& f) {
     f.field("alpha", &CanvasGroup::alpha);
     f.field("interactable", &CanvasGroup::interactable);

@@ -8,6 +8,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
@@ -41,7 +42,7 @@ class Graphic : public Behaviour {
   void SetStateTint(Color tint) { stateTint_ = tint; }
 
  protected:
-  Graphic() = default;
+  Graphic() { SetKindTag(static_cast<uint8_t>(UiKind::Graphic)); }
 
  private:
   Color stateTint_ = Color::white();

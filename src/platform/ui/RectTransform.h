@@ -18,6 +18,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
@@ -27,6 +28,8 @@ class Transform;
 class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
+
+  RectTransform() { SetKindTag(static_cast<uint8_t>(UiKind::RectTransform)); }
 
   static void Fields(FieldList<RectTransform>& f) {
     f.field("anchorMin", &RectTransform::anchorMin_);

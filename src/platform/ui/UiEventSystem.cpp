@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawListWriter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 namespace {
@@ -32,8 +33,9 @@ PointerPhase PhaseOf(TouchPhase phase) {
 Button* ButtonFor(const Graphic& graphic) {
   for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
-      auto* button = dynamic_cast<Button*>(component.get());
-      if (button && button->isActiveAndEnabled()) return button;
+      if (KindOf(*component) != UiKind::Button) continue;
+      auto* button = static_cast<Button*>(component.get());
+      if (button->isActiveAndEnabled()) return button;
     }
   }
   return nullptr;
@@ -72,7 +74,7 @@ void UiEventSystem::OnRender() {
 }
 
 void UiEventSystem::ProcessPointers(std::span<const PointerSample> pointers) {
-  layout_.Build();
+  layout_.Build(UiLayout::Purpose::Pointers);
   const int uiLayer = LayerNames::Find("UI").value_or(-1);
   const auto height = static_cast<float>(Screen::height());
   results_.clear();
@@ -151,7 +153,7 @@ GameObject* UiEventSystem::PointerTarget(int pointerId) const {
 }
 
 void UiEventSystem::BuildDrawList(World& /*world: canvases register themselves*/, DrawList2D& out) {
-  layout_.Build();
+  layout_.Build(UiLayout::Purpose::Drawing);
   ShowButtonStates();
   DrawListWriter writer(out);
   layout_.Draw(writer);

@@ -1,5 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -8,27 +10,58 @@
 #include "platform/ui/DrawListWriter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 namespace {
 
-// World-space canvases first (under the overlays), then by sorting order; far world canvases first.
-bool DrawsBefore(bool worldA, int orderA, float distanceA, bool worldB, int orderB, float distanceB) {
-  if (worldA != worldB) return worldA;
-  if (orderA != orderB) return orderA < orderB;
-  return distanceA > distanceB;
+// World-space canvases first (under the overlays), then by sorting order; far world canvases first; ties
+// in the order the canvases were enabled. Every key together is unique, so an unstable sort is stable.
+bool DrawsBefore(const UiLayout::PassKey& a, const UiLayout::PassKey& b) {
+  if (a.worldSpace != b.worldSpace) return a.worldSpace;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  if (a.distance != b.distance) return a.distance > b.distance;
+  return a.enabledIndex < b.enabledIndex;
+}
+
+void Combine(const CanvasGroup& group, UiLayout::GroupState& state) {
+  if (!group.enabled()) return;
+  if (group.ignoreParentGroups) state = UiLayout::GroupState{};
+  state.alpha *= group.alpha;
+  state.interactable = state.interactable && group.interactable;
+  state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+}
+
+// Nothing under a fully transparent group that takes no taps can be seen or hit (hidden emoji bubbles
+// above every car): it is skipped. Its layout is brought up to date when it shows again.
+bool Hidden(const UiLayout::GroupState& state, const Canvas& canvas) {
+  return state.alpha <= 0.f && !(state.blocksRaycasts && canvas.raycasterEnabled);
+}
+
+// The groups on a root canvas's own object, as the walk starts from them.
+UiLayout::GroupState RootGroups(const GameObject& go) {
+  UiLayout::GroupState state;
+  for (const auto& component : go.components()) {
+    if (KindOf(*component) == UiKind::CanvasGroup)
+      Combine(static_cast<const CanvasGroup&>(*component), state);
+  }
+  return state;
 }
 
 }  // namespace
 
-void UiLayout::CollectPasses() {
+void UiLayout::CollectPasses(Purpose purpose) {
   passes_.clear();
   camera_ = nullptr;
   bool cameraFound = false;
-  for (const Ref<Canvas>& ref : Canvas::enabledCanvases()) {
-    Canvas* canvas = ref.get();
-    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+  const std::vector<Ref<Canvas>>& canvases = Canvas::enabledCanvases();
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* canvas = canvases[i].get();
+    // The canvas's own fields first: the object and its other components are further away in memory.
+    if (!canvas || (purpose == Purpose::Pointers && !canvas->raycasterEnabled)) continue;
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     const bool world = canvas->renderMode == RenderMode::WorldSpace;
+    if (world && Hidden(RootGroups(canvas->gameObject()), *canvas)) continue;
     if (world && !cameraFound) {
       camera_ = Camera::main();
       cameraFound = true;
@@ -37,26 +70,17 @@ void UiLayout::CollectPasses() {
     const float distance =
         world && camera_ ? (canvas->transform().position() - camera_->transform().position()).magnitude()
                          : 0.f;
-    passes_.push_back({canvas, world, canvas->currentScaleFactor(), distance, canvas->rootRect()});
+    passes_.push_back({{world, canvas->sortingOrder, distance, i},
+                       canvas,
+                       canvas->currentScaleFactor(),
+                       canvas->rootRect()});
   }
-  // Insertion sort: a handful of canvases, stable, and no scratch memory.
-  for (size_t i = 1; i < passes_.size(); ++i) {
-    const Pass moving = passes_[i];
-    size_t j = i;
-    for (; j > 0; --j) {
-      const Pass& before = passes_[j - 1];
-      if (!DrawsBefore(moving.worldSpace, moving.canvas->sortingOrder, moving.distance, before.worldSpace,
-                       before.canvas->sortingOrder, before.distance)) {
-        break;
-      }
-      passes_[j] = before;
-    }
-    passes_[j] = moving;
-  }
+  std::sort(passes_.begin(), passes_.end(),
+            [](const Pass& a, const Pass& b) { return DrawsBefore(a.key, b.key); });
 }
 
-void UiLayout::Build() {
-  CollectPasses();
+void UiLayout::Build(Purpose purpose) {
+  CollectPasses(purpose);
   nodes_.clear();
   buttons_.clear();
   for (size_t i = 0; i < passes_.size(); ++i) {
@@ -69,22 +93,22 @@ void UiLayout::Walk(Transform& t, const Rect* parentRect, GroupState state, int 
   if (!go.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
   for (const auto& component : go.components()) {
-    if (auto* r = dynamic_cast<RectTransform*>(component.get())) {
-      rect = r;
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-      if (!group->enabled()) continue;
-      if (group->ignoreParentGroups) state = GroupState{};
-      state.alpha *= group->alpha;
-      state.interactable = state.interactable && group->interactable;
-      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    } else if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && !root && !canvas->enabled()) {
-      return;  // a disabled inner canvas hides its elements
+    switch (KindOf(*component)) {
+      case UiKind::RectTransform:
+        rect = static_cast<RectTransform*>(component.get());
+        break;
+      case UiKind::CanvasGroup:
+        Combine(static_cast<const CanvasGroup&>(*component), state);
+        break;
+      case UiKind::Canvas:
+        if (!root && !static_cast<const Canvas&>(*component).enabled()) return;  // hides its elements
+        break;
+      default:
+        break;
     }
   }
   const Pass& p = passes_[static_cast<size_t>(pass)];
-  // Nothing under a fully transparent group that takes no taps can be seen or hit (hidden emoji
-  // bubbles above every car): skip it. Its layout is brought up to date when it shows again.
-  if (state.alpha <= 0.f && !(state.blocksRaycasts && p.canvas->raycasterEnabled)) return;
+  if (Hidden(state, *p.canvas)) return;
   const Rect* ownRect = root ? &p.rootRect : nullptr;
   if (rect) {
     rect->LayoutUnder(parentRect);
@@ -100,18 +124,21 @@ void UiLayout::AddGraphics(Transform& t, RectTransform* rect, const GroupState& 
   bool onScreen = false;
   Rect screen;
   for (const auto& component : t.gameObject().components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+    const UiKind kind = KindOf(*component);
+    if (kind == UiKind::Graphic) {
+      auto* graphic = static_cast<Graphic*>(component.get());
       if (!rect || !graphic->isActiveAndEnabled()) continue;
       if (!projected) {
         projected = true;
-        const RenderMode mode = p.worldSpace ? RenderMode::WorldSpace : RenderMode::ScreenSpaceOverlay;
+        const RenderMode mode = p.key.worldSpace ? RenderMode::WorldSpace : RenderMode::ScreenSpaceOverlay;
         onScreen = Canvas::ProjectToScreen(rect->layoutWorldCorners(), mode, camera_, screen);
       }
       if (!onScreen) continue;
       graphic->SetStateTint(Color::white());  // the graphic's button, if any, tints it after the walk
       nodes_.push_back(
           {graphic, rect, pass, screen, state.alpha, state.blocksRaycasts && p.canvas->raycasterEnabled});
-    } else if (auto* button = dynamic_cast<Button*>(component.get())) {
+    } else if (kind == UiKind::Button) {
+      auto* button = static_cast<Button*>(component.get());
       if (button->isActiveAndEnabled())
         buttons_.push_back({button, state.interactable && button->interactable});
     }

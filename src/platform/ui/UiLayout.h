@@ -1,8 +1,10 @@
 // One frame's view of every active canvas: the layout pass (each RectTransform placed from its parent,
 // parents first), the visible graphics in draw order with their screen rects and the alpha, raycast and
 // interactable state that canvas groups give them, and the buttons found on the way. Rebuilt whenever
-// the event system needs it (pointer handling, drawing); its storage is reused, so a steady frame
-// allocates nothing.
+// the event system needs it: for pointers only the canvases that answer ray casts, for drawing all of
+// them, so the many world-space canvases above cars (which take no taps) are laid out once per frame.
+// Hidden world-space canvases (a transparent group on the root that takes no taps) are left out before
+// sorting. Its storage is reused, so a steady frame allocates nothing.
 #pragma once
 
 #include <vector>
@@ -27,8 +29,9 @@ class UiLayout {
     bool overUiLayer = false;    // some graphic under the pointer is on the "UI" layer
   };
 
-  // Lays out every enabled root canvas and collects what they show.
-  void Build();
+  enum class Purpose { Pointers, Drawing };
+  // Lays out the enabled root canvases the purpose needs and collects what they show.
+  void Build(Purpose purpose = Purpose::Drawing);
   // What lies under a point (pixels, top-left origin), by the last Build.
   Hit Raycast(Vector2 topLeftPixels, int uiLayer) const;
   // Appends the quads of the last Build, in draw order.
@@ -40,18 +43,25 @@ class UiLayout {
   };
   const std::vector<ButtonEntry>& buttons() const { return buttons_; }
 
- private:
-  struct Pass {
-    Canvas* canvas;
+  // What orders the canvases' passes.
+  struct PassKey {
     bool worldSpace;
-    float scale;
-    float distance;  // from the camera, for world-space canvases
-    Rect rootRect;
+    int sortingOrder;
+    float distance;       // from the camera, for world-space canvases
+    size_t enabledIndex;  // place in the enabled canvases
   };
   struct GroupState {
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
+  };
+
+ private:
+  struct Pass {
+    PassKey key;
+    Canvas* canvas;
+    float scale;
+    Rect rootRect;
   };
   struct Node {
     Graphic* graphic;
@@ -62,7 +72,7 @@ class UiLayout {
     bool raycast;
   };
 
-  void CollectPasses();
+  void CollectPasses(Purpose purpose);
   void Walk(Transform& t, const Rect* parentRect, GroupState state, int pass, bool root);
   void AddGraphics(Transform& t, RectTransform* rect, const GroupState& state, int pass);
 

@@ -51,6 +51,21 @@ TEST_F(TriggerTest, EnterStayAndExitArriveInTheStepsOfTheOverlap) {
   EXPECT_THAT(TakeLines(), IsEmpty());
 }
 
+TEST_F(TriggerTest, ATurnedTriggerMeetsWhatItsBoxTouchesNotWhatItsBoundsTouch) {
+  BoxCollider& zone = Box("zone", Vector3::zero(), Vector3::one(), true);
+  zone.transform().SetRotation(Quaternion::Euler(0.f, 45.f, 0.f));
+  BoxCollider& car = Box("car", Vector3(1.05f, 0.f, 1.05f));  // in the corner of the zone's bounds
+  Log(zone.gameObject());
+  Steps(2);
+  EXPECT_THAT(TakeLines(), IsEmpty());
+  car.transform().SetPosition(Vector3(1.1f, 0.f, 0.f));  // the zone's corner reaches into the car
+  Steps(1);
+  EXPECT_THAT(TakeLines(), ElementsAre("3 enter zone<-car"));
+  car.transform().SetPosition(Vector3(1.25f, 0.f, 0.f));  // 0.04 past the corner
+  Steps(1);
+  EXPECT_THAT(TakeLines(), ElementsAre("4 exit zone<-car"));
+}
+
 struct HandOverCase {
   const char* name;
   // The physics world lists pairs in the order their colliders were made, so this decides which of the

@@ -90,6 +90,47 @@ TEST_F(LifecycleTest, ExecutionOrderThenSceneOrder) {
   EXPECT_EQ(Only(".Update"), (Journal{"early.Update", "plain.Update", "late.Update"}));
 }
 
+TEST_F(LifecycleTest, JoiningAndLeavingKeepsExecutionOrderThenCreation) {
+  std::vector<LifecycleRecorder*> made;
+  auto add = [&](const std::string& label, int order) {
+    LifecycleRecorder& recorder = AddRecorder(GameObject::Create(label), label);
+    recorder.order = order;
+    return &recorder;
+  };
+  auto updates = [&] {
+    journal.clear();
+    engine.Tick(kFrame);
+    return Only(".Update");
+  };
+  LifecycleRecorder* a = add("a", 0);
+  add("b", 10);
+  LifecycleRecorder* c = add("c", -5);
+  LifecycleRecorder* d = add("d", 0);
+  LifecycleRecorder* e = add("e", 0);
+  EXPECT_EQ(updates(), (Journal{"c.Update", "a.Update", "d.Update", "e.Update", "b.Update"}));
+
+  Destroy(d->gameObject());
+  engine.Tick(kFrame);
+  add("f", -5);
+  add("g", 10);
+  EXPECT_EQ(updates(), (Journal{"c.Update", "f.Update", "a.Update", "e.Update", "b.Update", "g.Update"}));
+
+  // A newcomer in the middle while two earlier ones leave in the same frame.
+  DestroyImmediate(a->gameObject());
+  DestroyImmediate(c->gameObject());
+  add("h", 0);
+  EXPECT_EQ(updates(), (Journal{"f.Update", "e.Update", "h.Update", "b.Update", "g.Update"}));
+
+  // Most of the list leaving, and one joining and leaving before its first frame.
+  DestroyImmediate(e->gameObject());
+  LifecycleRecorder* brief = add("brief", -20);
+  DestroyImmediate(brief->gameObject());
+  EXPECT_EQ(updates(), (Journal{"f.Update", "h.Update", "b.Update", "g.Update"}));
+  add("i", -5);
+  add("j", 20);
+  EXPECT_EQ(updates(), (Journal{"f.Update", "i.Update", "h.Update", "b.Update", "g.Update", "j.Update"}));
+}
+
 TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
   struct Spawner : Behaviour {
     bool spawned = false;

@@ -152,12 +152,7 @@ TEST_F(RectTransformTest, CopiesUnderAnotherParentKeepTheirAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, WorldSpaceCanvasIsProjectedThroughTheMainCamera) {
-  GameObject& cameraObject = GameObject::Create("Main Camera");
-  cameraObject.SetTag("MainCamera");
-  Camera& camera = cameraObject.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.f;
-  cameraObject.transform().SetPosition({0.f, 0.f, -10.f});
+  GameObject& cameraObject = MakeMainCamera().gameObject();
 
   GameObject& bubble = GameObject::Create("Bubble");
   bubble.transform().SetPosition({1.f, 2.f, 0.f});

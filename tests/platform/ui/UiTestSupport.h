@@ -8,6 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/data/LayerNames.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -73,6 +74,17 @@ class UiTest : public ::testing::Test {
   static Image& MakeImage(Transform& parent, const std::string& name, float size = 200.f) {
     RectTransform& rt = MakeElement(parent, name, {}, {0.5f, 0.5f}, {}, {size, size});
     return rt.gameObject().AddComponent<Image>();
+  }
+
+  // The main camera, orthographic, 10 units tall, at z -10 looking along +z.
+  static Camera& MakeMainCamera() {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.f;
+    cameraObject.transform().SetPosition({0.f, 0.f, -10.f});
+    return camera;
   }
 
   void Draw() { ui.BuildDrawList(engine.world(), list); }
