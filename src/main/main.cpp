@@ -13,6 +13,7 @@
 #include "platform/app/desktop/DesktopApp.h"
 #include "platform/app/desktop/GlWindow.h"
 #include "platform/app/desktop/HeadlessRunner.h"
+#include "platform/app/run/Application.h"
 #include "platform/app/run/RunEvents.h"
 #include "platform/log/Debug.h"
 #include "services/AppServices.h"
@@ -79,6 +80,7 @@ void AddOptions(CLI::App& app, CommandLine& line) {
 
 void ApplyPresence(const CLI::App& app, CommandLine& line) {
   gw::Debug::SetInfoLinesShown(line.verbose);
+  gw::Application::SetDevelopmentMode(line.run.devMenu);
   if (app.count("--frames")) line.run.frames = line.frames;
   if (app.count("--seconds")) line.run.seconds = line.seconds;
   if (!line.dataDir.empty()) line.services.dataDir = line.dataDir;

@@ -1,6 +1,7 @@
 #include "ui/floating/FloatingElementsDebugKey.h"
 
 #include "core/events/EventManager.h"
+#include "platform/app/run/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
 #include "ui/floating/UIElementController.h"
@@ -14,6 +15,7 @@ void FloatingElementsDebugKey::Fields(gw::FieldList<FloatingElementsDebugKey>& f
 }
 
 void FloatingElementsDebugKey::Update() {
+  if (!gw::Application::developmentMode()) return;
   if (gw::Input::GetKeyDown(gw::KeyCode::F2)) RaiseSamples();
   if (gw::Input::GetKeyDown(gw::KeyCode::F3)) RaiseOtherSamples();
 }
