@@ -10,6 +10,7 @@
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
 #include "ui/icons/GameIcons.h"
+#include "ui/onboarding/OnBoardingTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
 #include "ui/views/ViewTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterOnBoardingTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
