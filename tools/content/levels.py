@@ -397,7 +397,7 @@ def light_steps_hint(lv, steps, message_at, message_size=(420, 120)):
                                                    "levelNo": lv.number}, cid="lightSteps")]))
 
 
-def convoy_hint(lv, text, message_at, hand_at, message_size=(440, 130)):
+def convoy_hint(lv, text, message_at, hand_at, message_size=(440, 165)):
     """The convoy message: box, info icon and a hand on a car pop up while every tap is blocked (about 5.5 s);
     the first convoy released shrinks the hint away. Plays while the player has not passed this level."""
     w, h = message_size
@@ -406,7 +406,7 @@ def convoy_hint(lv, text, message_at, hand_at, message_size=(440, 130)):
             comp("RectTransform", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}),
             comp("TextLabel", {"text": "i", "fontSize": 40, "bold": True, "color": HINT_TEXT,
                                "raycastTarget": False})])])
-    info["components"][0]["fields"]["anchoredPosition"] = vec(-w / 2 + 8, h / 2 - 8)
+    info["components"][0]["fields"]["anchoredPosition"] = vec(-w / 2 - 44, 0)
     children = [
         tap_blocker("Blocker", oid="hintBlocker"),
         hint_canvas("MessageCanvas", message_at, children=[hint_message("hintMessage", "", message_size, "hintText"),
@@ -450,7 +450,7 @@ def level02():
     for p in [(-3.4, -4), (3.4, 4), (-3.2, 5.5), (3.3, -6)]:
         lv.tree(p)
     convoy_hint(lv, "Cars of one colour drive together as a convoy. Tap any car to send its whole line!",
-                message_at=(0, 0.1, 4.2), hand_at=(-0.8, 0.7, 0.8))
+                message_at=(0.3, 0.1, -4.2), hand_at=(-0.8, 0.7, 0.8))
     return lv
 
 
