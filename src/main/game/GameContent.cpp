@@ -9,6 +9,7 @@
 #include "services/ServiceTypes.h"
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
+#include "ui/hand/HandTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/onboarding/OnBoardingTypes.h"
 #include "ui/panels/PanelTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterHandTypes();
   ui::RegisterOnBoardingTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();

@@ -115,13 +115,15 @@ void ColliderDetector::SetNewDirectionWhenStoppedByLight(CarController& self, Tr
 void ColliderDetector::HitObstacle(gw::Collider& other) {
   gw::Debug::LogWarning(std::string(kHitWarning) + other.gameObject().name());
   other.SetEnabled(false);
-  if (ICarHitTarget* target = other.gameObject().GetComponentInParent<ICarHitTarget>()) {
-    target->OnHitCar(transform());
-  }
+  ICarHitTarget* target = other.gameObject().GetComponentInParent<ICarHitTarget>();
+  if (target) target->OnHitCar(transform());
+  // Pedestrians take the hit themselves; the patrol is a bare obstacle.
+  EventManager::ReportLoseReason.Invoke(target ? LoseReason::PedestrianHit : LoseReason::PatrolHit);
   EventManager::SetLose.Invoke();
 }
 
 void ColliderDetector::FailWithRemoteChecked() {
-  if (RemoteConfigData::I().carAccidentConfig.value.isFailEnabledOnCarAccident)
-    EventManager::SetLose.Invoke();
+  if (!RemoteConfigData::I().carAccidentConfig.value.isFailEnabledOnCarAccident) return;
+  EventManager::ReportLoseReason.Invoke(LoseReason::CarCrash);
+  EventManager::SetLose.Invoke();
 }
