@@ -41,6 +41,23 @@ struct EventHolder : Behaviour {
 
 namespace {
 
+// A value of the given type ("2" for a string, so a mistyped number is what it stands for).
+MethodArgument SampleOf(ArgumentType type) {
+  switch (type) {
+    case ArgumentType::Int:
+      return MethodArgument::Int(1);
+    case ArgumentType::Float:
+      return MethodArgument::Float(1.f);
+    case ArgumentType::Bool:
+      return MethodArgument::Bool(true);
+    case ArgumentType::String:
+      return MethodArgument::String("2");
+    case ArgumentType::None:
+      break;
+  }
+  return MethodArgument();
+}
+
 class SceneEventTest : public ::testing::Test {
  protected:
   SceneEventTest() : receiver(GameObject::Create("Receiver").AddComponent<ArgumentReceiver>()) {}
@@ -99,29 +116,29 @@ TEST_F(SceneEventTest, DestroyedTargetsAreSkippedQuietlyAndMissingOnesWarn) {
 TEST_F(SceneEventTest, MismatchedArgumentsWarnAndSkipTheCall) {
   struct Case {
     std::string method;
-    MethodArgument given;
+    ArgumentType given;
     std::string warning;
   };
   const std::vector<Case> cases = {
-      {"TakeInt", {}, "'Receiver' method 'TakeInt' expects an argument of type Int, but the call gives none"},
-      {"TakeInt", MethodArgument::String("2"),
+      {"TakeInt", ArgumentType::None,
+       "'Receiver' method 'TakeInt' expects an argument of type Int, but the call gives none"},
+      {"TakeInt", ArgumentType::String,
        "'Receiver' method 'TakeInt' expects an argument of type Int, but the call gives one of type String"},
-      {"TakeFloat", MethodArgument::Int(1),
+      {"TakeFloat", ArgumentType::Int,
        "'Receiver' method 'TakeFloat' expects an argument of type Float, but the call gives one of type Int"},
-      {"TakeBool",
-       {},
+      {"TakeBool", ArgumentType::None,
        "'Receiver' method 'TakeBool' expects an argument of type Bool, but the call gives none"},
-      {"TakeString", MethodArgument::Bool(true),
+      {"TakeString", ArgumentType::Bool,
        "'Receiver' method 'TakeString' expects an argument of type String, but the call gives one of type "
        "Bool"},
-      {"Count", MethodArgument::Int(3),
+      {"Count", ArgumentType::Int,
        "'Receiver' method 'Count' expects no argument, but the call gives one of type Int"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
     event.calls.clear();
     receiver.received.clear();
-    Call(c.method, c.given);
+    Call(c.method, SampleOf(c.given));
     Call("TakeInt", MethodArgument::Int(9));
     LogCapture log;
     event.Invoke();
