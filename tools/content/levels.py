@@ -11,7 +11,7 @@ World axes: x to the right of the screen, z up the screen; the camera looks down
 
 import math
 
-from content import obj, place, ref, template, vec, write_json
+from content import IGNORE_RAYCAST, box, comp, obj, place, ref, template, vec, write_json
 from templates import BUS, CAR, TRUCK
 
 LANE = 1.6
@@ -44,6 +44,7 @@ class Area:
         self.targets = []
         self.light = None
         self.arrow = "ToForward"
+        self.on_release = []  # authored calls fired when the convoy is released
 
     def car_position(self, index):
         return add(self.head, forward(self.yaw), -index * self.kind.spacing)
@@ -58,6 +59,7 @@ class Light:
         self.locked = locked
         self.targets = []
         self.next_directions = []
+        self.on_open = []  # authored calls fired when the light opens
 
     def pole(self):
         return add(self.barrier, right(self.yaw), self.lanes * LANE / 2 + 0.35)
@@ -88,6 +90,7 @@ class Level:
         self.props = []
         self.obstacles = []
         self.tutorial_steps = None
+        self.hints = []
 
     # ---- roads: asphalt, kerbs, lane marks
 
@@ -237,7 +240,7 @@ class Level:
             fields["trafficLightController"] = ref(area.light.lid + "/light")
         return place("templates/traffic/CarArea.json", name=area.aid, oid=area.aid,
                      pos=(area.head[0], 0, area.head[1]), rot=(0, area.yaw, 0) if area.yaw else None,
-                     fields={"area": fields}, children=cars)
+                     fields={"area": fields}, children=cars, comps=external_trigger(area.on_release))
 
     def light_placement(self, light):
         fields = {}
@@ -256,7 +259,8 @@ class Level:
         self.marks.append(place("templates/road/StopLine.json", name="StopLine", pos=(marks_at[0], 0.013, marks_at[1]),
                                 rot=(0, light.yaw, 0) if light.yaw else None, scale=(LANE * light.lanes, 0.004, 0.14)))
         return place(path, name=light.lid, oid=light.lid, pos=(pole[0], 0, pole[1]),
-                     rot=(0, light.yaw, 0) if light.yaw else None, fields={"light": fields} if fields else None)
+                     rot=(0, light.yaw, 0) if light.yaw else None, fields={"light": fields} if fields else None,
+                     comps=external_trigger(light.on_open))
 
     def environment(self):
         lights = [self.light_placement(light) for light in self.lights]
@@ -272,6 +276,8 @@ class Level:
             children.append(obj("Obstacles", children=self.obstacles))
         if self.tutorial_steps is not None:
             children.append(self.tutorial_objects())
+        if self.hints:
+            children.append(obj("OnBoarding", children=self.hints))
         return template(obj("Level%02d" % self.number, children=children))
 
     def camera(self):
@@ -297,6 +303,152 @@ class Level:
                 write_json("levels/Level%02d.json" % self.number, self.definition())]
 
 
+
+# ---------------------------------------------------------------- onboarding hints
+#
+# Hints are world-space canvases standing in the level, turned to face the play camera (100 canvas units to
+# a world unit), drawn on the "Ignore Raycast" layer and with no ray caster of their own, so they never take
+# a tap. Tap blockers are plain colliders on the default layer, a thin plate above the cars: a tap that hits
+# one reaches nothing.
+
+HINT_SCALE = 0.01
+BLOCKER_HEIGHT = 2.5  # above the lights' tap boxes (2.3 high), which would otherwise poke through
+BLOCKER_EXTENT = 40.0
+HINT_TEXT = "#FFFFFF"
+HINT_PANEL = "#0B1A2CD9"
+
+
+def call(target, method, **argument):
+    """An authored event call; `argument` is one of int=, float=, bool=, string=."""
+    c = {"target": ref(target), "method": method}
+    for kind, value in argument.items():
+        c["argument"] = {"type": kind.capitalize(), kind: value}
+    return c
+
+
+def external_trigger(calls):
+    if not calls:
+        return None
+    return [comp("InteractionExternalTrigger", {"externalEvent": {"calls": calls}})]
+
+
+def hint_canvas(name, at, oid=None, children=None, size=(100, 100), active=None):
+    return obj(name, pos=at, rot=(CAMERA_PITCH, 0, 0), scale=(HINT_SCALE, HINT_SCALE, HINT_SCALE), oid=oid,
+               layer=IGNORE_RAYCAST, active=active,
+               comps=[comp("RectTransform", {"sizeDelta": vec(*size)}),
+                      comp("Canvas", {"renderMode": "WorldSpace", "sortingOrder": 8, "raycasterEnabled": False,
+                                      "scaleFactor": 2})],
+               children=children)
+
+
+def hint_image(name, sprite, size, oid=None, pivot=None, color=None, sliced=False, children=None):
+    rect = {"sizeDelta": vec(*size)}
+    if pivot:
+        rect["pivot"] = vec(*pivot)
+    image = {"sprite": sprite, "raycastTarget": False}
+    if color:
+        image["color"] = color
+    if sliced:
+        image.update({"type": "Sliced", "sliceCornerSize": 48})
+    return obj(name, oid=oid, layer=IGNORE_RAYCAST, comps=[comp("RectTransform", rect), comp("Image", image)],
+               children=children)
+
+
+def hint_hand(oid):
+    """The pointing hand (the icon library's for now): its origin is the fingertip, the picture hangs below."""
+    return hint_image("Hand", "hand_pointer", (130, 130), oid=oid, pivot=(0.42, 0.925))
+
+
+def hint_message(oid, text, size, label_oid=None):
+    """A dark rounded box with white text; `text` may be left empty for a handler to set."""
+    label = obj("Text", oid=label_oid, layer=IGNORE_RAYCAST, comps=[
+        comp("RectTransform", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -16]}),
+        comp("TextLabel", {"text": text, "fontSize": 30, "bold": True, "color": HINT_TEXT, "raycastTarget": False})])
+    return hint_image("Message", "panel_rounded", size, oid=oid, color=HINT_PANEL, sliced=True, children=[label])
+
+
+def tap_blocker(name, hole=None, oid=None, active=None):
+    """A plate above the whole play field that takes every tap, except through `hole`, a rectangle
+    (x0, z0, x1, z1) on the plate over what may still be tapped."""
+    e = BLOCKER_EXTENT
+    if hole is None:
+        rects = [(-e, -e, e, e)]
+    else:
+        x0, z0, x1, z1 = hole
+        rects = [(-e, -e, x0, e), (x1, -e, e, e), (x0, -e, x1, z0), (x0, z1, x1, e)]
+    plates = [obj("Plate%d" % i, pos=((a + c) / 2, BLOCKER_HEIGHT, (b + d) / 2), comps=[box((c - a, 0.05, d - b))])
+              for i, (a, b, c, d) in enumerate(rects)]
+    return obj(name, oid=oid, active=active, children=plates)
+
+
+def light_hole(lv, light, margin=0.15):
+    """The part of the blocker plate a tap on the light's post passes through: the post's tap box (1.1 wide,
+    2.3 high), pushed towards the camera as the rays to its lower part cross the plate nearer to it."""
+    x, z = light.pole()
+    camera = lv.camera()
+    toward_camera = BLOCKER_HEIGHT * (z - camera[2]) / (camera[1] - BLOCKER_HEIGHT)
+    return (x - 0.55 - margin, z - 0.55 - toward_camera - margin, x + 0.55 + margin, z + 0.55 + margin)
+
+
+def light_marker(light, oid):
+    """Where a hand pointing at the light goes: its fingertip on the post, below the lamps."""
+    x, z = light.pole()
+    return hint_canvas("HandAt" + light.lid, (x, 1.35, z - 0.45), oid=oid)
+
+
+
+def light_steps_hint(lv, steps, message_at, message_size=(420, 120)):
+    """Points the hand at each light of `steps` ((light, text) pairs) in turn: step i shows its message and a
+    blocker that lets only light i be tapped; light i opening starts step i + 1, and the step after the last
+    ends the hint. Plays while the player has not passed this level."""
+    children = []
+    elements = []
+    for i, (light, text) in enumerate(steps):
+        marker = light_marker(light, "hintAt%d" % i)
+        if i == 0:
+            marker["children"] = [hint_hand("hintHand")]
+        children.append(marker)
+        children.append(tap_blocker("Blocker%d" % i, light_hole(lv, light), oid="hintBlocker%d" % i, active=False))
+        children.append(hint_canvas("Message%d" % i, message_at, oid="hintMessage%d" % i, active=False,
+                                    children=[hint_message(None, text, message_size)]))
+        element = {"clickHandPosRefTr": ref("hintAt%d" % i),
+                   "objectsToEnable": [ref("hintBlocker%d" % i), ref("hintMessage%d" % i)]}
+        if i > 0:
+            element["objectsToDisable"] = [ref("hintBlocker%d" % (i - 1)), ref("hintMessage%d" % (i - 1))]
+        elements.append(element)
+        light.on_open.append(call("lightSteps", "StartNextOnBoardingStep", int=i + 1))
+    lv.hints.append(obj("LightSteps", children=children, comps=[
+        comp("SequentialClickOnBoardingHandler", {"handIconTr": ref("hintHand"), "onBoardingElements": elements,
+                                                   "levelNo": lv.number}, cid="lightSteps")]))
+
+
+def convoy_hint(lv, text, message_at, hand_at, message_size=(440, 165)):
+    """The convoy message: box, info icon and a hand on a car pop up while every tap is blocked (about 5.5 s);
+    the first convoy released shrinks the hint away. Plays while the player has not passed this level."""
+    w, h = message_size
+    info = hint_image("Info", "button_rounded", (64, 64), oid="hintInfo", color="#2F6FE4", children=[
+        obj("Letter", layer=IGNORE_RAYCAST, comps=[
+            comp("RectTransform", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}),
+            comp("TextLabel", {"text": "i", "fontSize": 40, "bold": True, "color": HINT_TEXT,
+                               "raycastTarget": False})])])
+    info["components"][0]["fields"]["anchoredPosition"] = vec(-w / 2 - 44, 0)
+    children = [
+        tap_blocker("Blocker", oid="hintBlocker"),
+        hint_canvas("MessageCanvas", message_at, children=[hint_message("hintMessage", "", message_size, "hintText"),
+                                                           info]),
+        hint_canvas("HandCanvas", hand_at, children=[hint_hand("hintHand")]),
+    ]
+    for area in lv.areas:
+        area.on_release.append(call("convoyHint", "DisableAll"))
+    lv.hints.append(obj("ConvoyHint", children=children, comps=[
+        comp("ConvoyOnBoardingHandler", {
+            "blockedMassageStr": text, "convoyMassageTr": ref("hintMessage"),
+            "interactionBlockCollider": ref("hintBlocker"), "massageText": ref("hintText"),
+            "onboardingInfoIconTr": ref("hintInfo"), "handIconTr": ref("hintHand"),
+            "allAnimatedTransforms": [ref("hintMessage"), ref("hintInfo"), ref("hintHand")],
+            "levelNo": lv.number}, cid="convoyHint")]))
+
+
 # ---------------------------------------------------------------- the levels, in teaching order
 
 
@@ -305,10 +457,12 @@ def level01():
     lv = Level(1, "First Light")
     lv.road((0, -14), (0, 15))
     a = lv.area("Reds", CAR, ["Red"] * 3, (0, -1.2), targets=[(0, 15)])
-    lv.light_for("Light", a)
+    light = lv.light_for("Light", a)
     for p in [(-3, -5), (3.2, 3), (-3.3, 4.5), (3, -6.5), (-2.6, -0.5)]:
         lv.tree(p)
     lv.bush((2.4, -2.6))
+    light_steps_hint(lv, [(light, "Tap the traffic light to turn it green and let the cars go!")],
+                     message_at=(0, 0.1, 3.2))
     return lv
 
 
@@ -320,6 +474,8 @@ def level02():
     lv.area("Yellows", CAR, ["Yellow"] * 3, (0.8, -1.0), yaw=180, targets=[(0.8, -14)])
     for p in [(-3.4, -4), (3.4, 4), (-3.2, 5.5), (3.3, -6)]:
         lv.tree(p)
+    convoy_hint(lv, "Cars of one colour drive together as a convoy. Tap any car to send its whole line!",
+                message_at=(0.3, 0.1, -4.2), hand_at=(-0.8, 0.7, 0.8))
     return lv
 
 
@@ -329,11 +485,14 @@ def level03():
     lv.road((0, -14), (0, 4))
     lv.road((0, 3), (15, 3), cuts=[(-1, 1)])
     a = lv.area("Greens", CAR, ["Green"] * 3, (0, -2.4), targets=[(0, 3), (15, 3)])
-    lv.light_for("FirstLight", a)
+    first = lv.light_for("FirstLight", a)
     second = lv.light_at("SecondLight", (0, 1.35))
     second.next_directions.append((a, "ToRight"))
     for p in [(-2.6, -5), (3.4, -3.5), (-2.7, 5.5), (3.5, 6.2), (-3, 0.5)]:
         lv.tree(p)
+    light_steps_hint(lv, [(first, "Tap the first light to send the green cars."),
+                          (second, "The cars wait at the next red light. Tap it too!")],
+                     message_at=(0, 0.1, -6.2))
     return lv
 
 

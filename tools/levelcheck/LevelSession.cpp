@@ -19,6 +19,9 @@
 #include "platform/ui/TextRasterizer.h"
 #include "services/save/SaveManager.h"
 #include "traffic/area/CarAreaController.h"
+#include "ui/onboarding/ConvoyOnBoardingHandler.h"
+#include "ui/onboarding/RedLightOnBoardingHandler.h"
+#include "ui/onboarding/SequentialClickOnBoardingHandler.h"
 
 namespace levelcheck {
 namespace {
@@ -27,6 +30,14 @@ std::filesystem::path UniqueFolder() {
   static std::atomic<int> counter{0};
   return std::filesystem::temp_directory_path() /
          ("gw-level-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+void EndOnBoardingHints() {
+  for (auto* hint : gw::FindObjectsOfType<ConvoyOnBoardingHandler>()) hint->DisableAll();
+  for (auto* hint : gw::FindObjectsOfType<RedLightOnBoardingHandler>()) hint->DisableAll();
+  for (auto* hint : gw::FindObjectsOfType<SequentialClickOnBoardingHandler>()) {
+    gw::DestroyImmediate(hint->gameObject());
+  }
 }
 
 }  // namespace
@@ -58,6 +69,7 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
     }
     throw std::runtime_error("no level was built for level index " + std::to_string(levelIndex) + ":" + why);
   }
+  EndOnBoardingHints();
   if (const auto* data = gw::FindObjectOfType<DataManager>(); data && data->levelSoContainer)
     levelCount_ = data->levelSoContainer->LevelCount();
 }

@@ -31,7 +31,9 @@ class LevelSession {
   static constexpr float kFrame = 1.f / 60.f;
 
   // `levelIndex` is the position in the level list; the level is built when this returns. A level that
-  // cannot be built is a std::runtime_error carrying what the run reported.
+  // cannot be built is a std::runtime_error carrying what the run reported. The session meets the level as
+  // a returning player does: the onboarding hints of a first visit, and the taps they block on purpose,
+  // are ended before the checks look at it.
   LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed = 1);
   ~LevelSession();
   LevelSession(const LevelSession&) = delete;

@@ -13,6 +13,7 @@
 #include "ui/hand/HandTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/labels/LabelTypes.h"
+#include "ui/onboarding/OnBoardingTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
 #include "ui/tutorial/TutorialTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameContent() {
   ui::RegisterLabelTypes();
   ui::RegisterHandTypes();
   ui::RegisterTutorialTypes();
+  ui::RegisterOnBoardingTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();

@@ -21,6 +21,8 @@ class RefBase {
 
   Object* object() const { return life_.expired() ? nullptr : object_; }
   explicit operator bool() const { return object() != nullptr; }
+  // Pointed at an object that has since been destroyed (an empty handle never pointed anywhere).
+  bool expired() const { return object_ != nullptr && life_.expired(); }
   void reset() {
     object_ = nullptr;
     life_.reset();

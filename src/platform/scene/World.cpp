@@ -358,7 +358,9 @@ void World::RunLateUpdate() {
 // ---------------------------------------------------------------- delayed calls and routines
 
 void World::Invoke(Behaviour& owner, std::string_view methodName, float delay, float repeat) {
-  if (!owner.type().FindMethod(methodName)) {
+  const NamedMethod* method = owner.type().FindMethod(methodName);
+  // A delayed call has no value to hand over, so a method that takes one cannot be scheduled.
+  if (!method || method->parameter != ArgumentType::None) {
     Debug::LogWarning("Trying to Invoke method: " + owner.type().name + "." + std::string(methodName) +
                       " couldn't be called.");
     return;

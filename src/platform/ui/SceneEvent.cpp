@@ -34,10 +34,21 @@ void RunGuarded(const std::string& what, F&& callback) {
   }
 }
 
+std::string ExpectedArgumentText(ArgumentType type) {
+  if (type == ArgumentType::None) return "no argument";
+  return "an argument of type " + std::string(ArgumentTypeName(type));
+}
+
+std::string GivenArgumentText(ArgumentType type) {
+  if (type == ArgumentType::None) return "none";
+  return "one of type " + std::string(ArgumentTypeName(type));
+}
+
 void InvokeCall(const SceneEventCall& call) {
   Behaviour* target = call.target.get();
   if (!target) {
-    Debug::LogWarning("Event call '" + call.method + "' has no target");
+    // A target destroyed on purpose (a finished hint) is no fault; a call that never had one is.
+    if (!call.target.expired()) Debug::LogWarning("Event call '" + call.method + "' has no target");
     return;
   }
   const NamedMethod* method = nullptr;
@@ -46,7 +57,13 @@ void InvokeCall(const SceneEventCall& call) {
     Debug::LogWarning("Event call: '" + target->name() + "' has no method '" + call.method + "'");
     return;
   }
-  RunGuarded(handler->type().name + "." + call.method, [&] { method->call(*handler); });
+  if (method->parameter != call.argument.type) {
+    Debug::LogWarning("Event call: '" + target->name() + "' method '" + call.method + "' expects " +
+                      ExpectedArgumentText(method->parameter) + ", but the call gives " +
+                      GivenArgumentText(call.argument.type));
+    return;
+  }
+  RunGuarded(handler->type().name + "." + call.method, [&] { method->call(*handler, call.argument); });
 }
 
 }  // namespace

@@ -1,28 +1,42 @@
-// An authored event with no arguments: an ordered list of calls written in data files (a behaviour plus
-// the name of a method it declares in its `Methods` list), followed by the listeners code adds at run
-// time. Buttons fire one when clicked; other behaviours can hold one for scene reactions wired by level
-// authors. Copying an event (as Instantiate does) copies the authored calls only: code listeners belong
-// to the instance they were added to.
+// An authored event: an ordered list of calls written in data files (a behaviour plus the name of a method
+// it declares in its `Methods` list), followed by the listeners code adds at run time. Buttons fire one when
+// clicked; other behaviours can hold one for scene reactions wired by level authors. Copying an event (as
+// Instantiate does) copies the authored calls only: code listeners belong to the instance they were added to.
+//
+// A call may carry one value for a method that takes an int, float, bool or string argument:
+//   {"target": {"ref": "steps"}, "method": "StartNextOnBoardingStep", "argument": {"type": "Int", "int": 2}}
+// `type` names the value's type and the field of that name ("int", "float", "bool", "string") holds it; a
+// call without "argument" gives none. A call whose value does not match what the method takes (a missing
+// value, a value of another type, or a value for a method that takes none) is not made: a warning names
+// the object, the method and the type the method expects.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
 
 namespace gw {
 
 struct SceneEventCall {
+  SceneEventCall() = default;
+  SceneEventCall(Ref<Behaviour> callTarget, std::string methodName, MethodArgument value = {})
+      : target(std::move(callTarget)), method(std::move(methodName)), argument(std::move(value)) {}
+
   Ref<Behaviour> target;
   std::string method;
+  MethodArgument argument;
 
   static void Fields(FieldList<SceneEventCall>& f) {
     f.field("target", &SceneEventCall::target);
     f.field("method", &SceneEventCall::method);
+    f.field("argument", &SceneEventCall::argument);
   }
 };
 
@@ -53,8 +67,10 @@ class SceneEvent {
   void RemoveAllListeners() { listeners_.clear(); }
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
-  // The authored calls in order, then the listeners in the order they were added. A call whose target is
-  // gone or lacks the method is a warning; a throwing handler is an error line and the others still run.
+  // The authored calls in order, then the listeners in the order they were added. A call whose target has
+  // been destroyed is skipped quietly (the object is gone, as a finished hint is); one with no target, a
+  // target lacking the method or the wrong argument is a warning; a throwing handler is an error line and the
+  // others still run.
   void Invoke();
 
   std::vector<SceneEventCall> calls;

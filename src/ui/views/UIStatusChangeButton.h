@@ -1,6 +1,6 @@
 // A button that opens or closes one view through the play scene's view switcher. A click runs the
-// authored calls; bind "Open" or "Close" there (ChangeStatus with true or false), since authored calls
-// carry no arguments.
+// authored calls; bind ChangeStatus there with a bool argument (true opens the view, false closes it):
+//   {"target": {"ref": "self"}, "method": "ChangeStatus", "argument": {"type": "Bool", "bool": true}}
 #pragma once
 
 #include "platform/scene/Fields.h"
@@ -23,15 +23,12 @@ class UIStatusChangeButton : public UIButtonBase {
   static void Fields(gw::FieldList<UIStatusChangeButton>& f);
   static void Methods(gw::MethodList<UIStatusChangeButton>& m) {
     m.method("ButtonClick", &UIStatusChangeButton::ButtonClick);
-    m.method("Open", &UIStatusChangeButton::Open);
-    m.method("Close", &UIStatusChangeButton::Close);
+    m.method("ChangeStatus", &UIStatusChangeButton::ChangeStatus);
   }
 
   void ButtonClick() override { eventList.Invoke(); }
   // Opens (true) or closes (false) `viewBase`, with no view held beside it. Warns without a switcher.
   void ChangeStatus(bool targetStatus);
-  void Open() { ChangeStatus(true); }
-  void Close() { ChangeStatus(false); }
 };
 
 }  // namespace Tessaly::UIViewManager

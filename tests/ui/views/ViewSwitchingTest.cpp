@@ -8,12 +8,14 @@
 #include "ui/panels/GamePanelView.h"
 #include "ui/views/IViewTransition.h"
 #include "ui/views/UIManager.h"
+#include "ui/views/UIStatusChangeButton.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/VisibilityOptions.h"
 
 namespace ViewTests {
 
 using Tessaly::UIViewManager::IViewTransition;
+using Tessaly::UIViewManager::UIStatusChangeButton;
 using Tessaly::UIViewManager::ViewBase;
 using Tessaly::UIViewManager::ViewClassOf;
 using Tessaly::UIViewManager::ViewManager;
@@ -156,6 +158,46 @@ TEST_F(ViewSwitchingTest, TheInitialViewsAreShownOnTheFirstFrameAndNothingIsHidd
   second.initialView = {&c, &a};
   engine.Run(1);
   EXPECT_EQ(journal, (Journal{"C.show", "A.show"}));
+}
+
+// The button's click runs its authored calls; ChangeStatus takes the authored bool, true opens its view
+// (hiding the others) and false closes it.
+TEST_F(ViewSwitchingTest, TheStatusButtonOpensOrClosesItsViewByTheAuthoredBool) {
+  GamePanelView& panel = MakeView<GamePanelView>("Panel");
+  ui.views.push_back(&panel);
+  auto& button = MakeView<UIStatusChangeButton>("Button");
+  button.uiManager = &ui;
+  button.viewBase = &b;
+  const auto call = [&](bool status) {
+    button.eventList.calls = {
+        {gw::Ref<gw::Behaviour>(button), "ChangeStatus", gw::MethodArgument::Bool(status)}};
+  };
+  call(true);
+  button.ButtonClick();
+  EXPECT_EQ(journal, (Journal{"A.hide", "B.hide", "C.hide", "B.show"}));
+  EXPECT_TRUE(b.gameObject().activeSelf());
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+
+  journal.clear();
+  call(false);
+  button.ButtonClick();
+  EXPECT_EQ(journal, Journal{"B.hide"});
+  EXPECT_FALSE(b.gameObject().activeSelf());
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+}
+
+TEST_F(ViewSwitchingTest, TheStatusButtonWithoutItsSwitcherOrArgumentWarns) {
+  auto& button = MakeView<UIStatusChangeButton>("Button");
+  button.viewBase = &b;
+  gw::LogCapture log;
+  button.ChangeStatus(true);
+  EXPECT_TRUE(log.Contains("The button 'Button' has no UIManager", gw::LogType::Warning));
+  button.uiManager = &ui;
+  button.eventList.calls = {{gw::Ref<gw::Behaviour>(button), "ChangeStatus"}};
+  button.ButtonClick();
+  EXPECT_TRUE(
+      log.Contains("'Button' method 'ChangeStatus' expects an argument of type Bool", gw::LogType::Warning));
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace ViewTests
