@@ -170,6 +170,20 @@ TEST_F(LevelMechanicsTest, SendingTheConvoyIntoGrandmaLosesTheLevel) {
   EXPECT_TRUE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
 }
 
+// The head navy car's centre ray clears grandma, who has started walking off the crossing, 0.2 s before
+// its body does: the body touch loses.
+TEST_F(LevelMechanicsTest, ConvoyBrushingGrandmaAsSheStepsOffTheCrossingLoses) {
+  LevelSession session(GW_ASSETS_DIR, 7);
+  session.RunSeconds(2.f);
+  session.Tap("Lights/Light");
+  session.RunSeconds(0.3f);
+  session.Tap("CarAreas/Pinks/Car_Pink_1");
+  session.RunUntilOutcome(10.f);
+  EXPECT_TRUE(session.Lost()) << session.Report();
+  EXPECT_FALSE(session.Won());
+  EXPECT_TRUE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
+}
+
 TEST_F(LevelMechanicsTest, ACrashWastesAMoveAndTheBudgetRunsOut) {
   LevelSession session(GW_ASSETS_DIR, 8);
   const PlayManager& play = *gw::FindObjectOfType<PlayManager>();
