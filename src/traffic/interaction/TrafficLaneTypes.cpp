@@ -5,6 +5,9 @@
 #include "traffic/interaction/InteractionExternalTrigger.h"
 #include "traffic/interaction/InteractiveTrigger.h"
 #include "traffic/interaction/PlayerInteractionManager.h"
+#include "traffic/leveltools/GizmoController.h"
+#include "traffic/leveltools/ObjectSpawner.h"
+#include "traffic/leveltools/TrafficLevelHelper.h"
 #include "traffic/light/TrafficLightController.h"
 #include "traffic/locks/LightLockHandler.h"
 #include "traffic/locks/LightUnlockKey.h"
@@ -27,6 +30,9 @@ void RegisterTrafficLaneTypes() {
   gw::RegisterComponent<PatrolObject>();
   gw::RegisterComponent<PedestrianWalkAnimator>();
   gw::RegisterComponent<FrontWallController>();
+  gw::RegisterComponent<GizmoController>();
+  gw::RegisterComponent<TrafficLevelHelper>();
+  gw::RegisterComponent<ObjectSpawner>();
 }
 
 }  // namespace traffic
