@@ -31,8 +31,11 @@ class LevelSession {
   static constexpr float kFrame = 1.f / 60.f;
 
   // `levelIndex` is the position in the level list; the level is built when this returns. A level that
-  // cannot be built is a std::runtime_error carrying what the run reported.
-  LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed = 1);
+  // cannot be built is a std::runtime_error carrying what the run reported. With a `dataFolder` the save
+  // store is kept there (and the folder left behind), so a second session plays on from what the first
+  // saved, as the game does after a restart.
+  LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed = 1,
+               const std::filesystem::path& dataFolder = {});
   ~LevelSession();
   LevelSession(const LevelSession&) = delete;
   LevelSession& operator=(const LevelSession&) = delete;
@@ -80,6 +83,7 @@ class LevelSession {
   bool Reported(std::string_view name) const;
 
   std::filesystem::path folder_;
+  bool ownsFolder_ = true;
   std::unique_ptr<gw::SaveStore> store_;
   std::ostringstream out_;
   std::unique_ptr<gw::RunEventOutput> events_;

@@ -106,6 +106,7 @@ void CheatPanel::DrawRecords() {
   ImGui::InputInt("DiamondAmount", &player.DiamondAmount);
   ImGui::Checkbox("IsSoundOff", &player.IsSoundOff);
   ImGui::Checkbox("IsVibrationOff", &player.IsVibrationOff);
+  ImGui::Checkbox("IsColorBlindModeOn", &player.IsColorBlindModeOn);
   ImGui::InputInt("RealLevelIndex", &level.RealLevelIndex);
   ImGui::InputInt("FakeLevelIndex", &level.FakeLevelIndex);
   ImGui::InputInt("PlayerLevelIndex", &level.PlayerLevelIndex);

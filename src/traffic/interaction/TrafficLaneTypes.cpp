@@ -2,6 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/cues/ColorBlindCues.h"
 #include "traffic/interaction/InteractionExternalTrigger.h"
 #include "traffic/interaction/InteractiveTrigger.h"
 #include "traffic/interaction/PlayerInteractionManager.h"
@@ -33,6 +34,7 @@ void RegisterTrafficLaneTypes() {
   gw::RegisterComponent<GizmoController>();
   gw::RegisterComponent<TrafficLevelHelper>();
   gw::RegisterComponent<ObjectSpawner>();
+  gw::RegisterComponent<ColorBlindCues>();
 }
 
 }  // namespace traffic

@@ -175,6 +175,10 @@ struct BadCase {
   const char* message;
 };
 
+void PrintTo(const BadCase& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
 class LevelToolRefusalTest : public LevelToolTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(LevelToolRefusalTest, RefusesWithAClearMessageAndLeavesTheFileAsItWas) {

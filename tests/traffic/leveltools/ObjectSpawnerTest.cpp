@@ -38,6 +38,10 @@ struct DirectionCase {
   gw::Vector3 third;  // where the third object of the row stands
 };
 
+void PrintTo(const DirectionCase& direction, std::ostream* out) {
+  *out << direction.name;
+}
+
 class ObjectSpawnerDirectionTest : public ObjectSpawnerTest,
                                    public ::testing::WithParamInterface<DirectionCase> {};
 
