@@ -1,5 +1,6 @@
 #include "traffic/cues/ColorBlindCues.h"
 
+#include <iterator>
 #include <string>
 
 #include "flow/data/DataManager.h"
@@ -112,27 +113,10 @@ void ColorBlindCues::Fields(gw::FieldList<ColorBlindCues>& f) {
 }
 
 std::string_view ColorBlindCues::LetterOf(ColorType color) {
-  switch (color) {
-    case ColorType::Blue:
-      return "B";
-    case ColorType::Green:
-      return "G";
-    case ColorType::Pink:
-      return "P";
-    case ColorType::Red:
-      return "R";
-    case ColorType::White:
-      return "W";
-    case ColorType::Orange:
-      return "O";
-    case ColorType::NavyBlue:
-      return "N";
-    case ColorType::Purple:
-      return "V";
-    case ColorType::Yellow:
-      return "Y";
-  }
-  return "?";
+  // In ColorType order: Blue, Green, Pink, Red, White, Orange, NavyBlue, Purple, Yellow.
+  static constexpr std::string_view kLetters[] = {"B", "G", "P", "R", "W", "O", "N", "V", "Y"};
+  const auto index = static_cast<size_t>(color);
+  return index < std::size(kLetters) ? kLetters[index] : "?";
 }
 
 bool ColorBlindCues::IsOn() const {
