@@ -14,6 +14,7 @@
 #include "platform/app/desktop/GlWindow.h"
 #include "platform/app/desktop/HeadlessRunner.h"
 #include "platform/app/run/RunEvents.h"
+#include "platform/log/Debug.h"
 #include "services/AppServices.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct CommandLine {
   gw::RunOptions run;
   services::AppServicesOptions services;
   bool events = false;
+  bool verbose = false;
   // Options whose absence matters, read as plain values first.
   int frames = 0;
   double seconds = 0.0;
@@ -55,6 +57,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--events", line.events,
                "Print outcome events and log lines as JSON lines on standard output");
+  app.add_flag("--dev", run.devMenu,
+               "Open the development menu with F1 (gold, diamonds, a level up, an instant win, any level)");
+  app.add_flag("--verbose", line.verbose,
+               "Also print the game's informational log lines (warnings and errors always show)");
   // For determinism checks, so left out of --help.
   app.add_flag("--state-hash", run.stateHash,
                "Report a hash of the game state after every frame (with --events)")
@@ -72,6 +78,7 @@ void AddOptions(CLI::App& app, CommandLine& line) {
 }
 
 void ApplyPresence(const CLI::App& app, CommandLine& line) {
+  gw::Debug::SetInfoLinesShown(line.verbose);
   if (app.count("--frames")) line.run.frames = line.frames;
   if (app.count("--seconds")) line.run.seconds = line.seconds;
   if (!line.dataDir.empty()) line.services.dataDir = line.dataDir;
@@ -96,7 +103,7 @@ int Play(const CommandLine& line) {
   // Made before the app: it mirrors the records from the first load on, and outlives the menu.
   game::CheatPanel cheats;
   gw::DesktopApp app(line.run);
-  cheats.AddTo(app.devMenu());
+  if (line.run.devMenu) cheats.AddTo(app.devMenu());
   return app.Run();
 }
 

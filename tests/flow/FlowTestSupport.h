@@ -233,6 +233,7 @@ class FlowTest : public ::testing::Test {
     gamePanel.AIStartButton = &gw::testing::Child("AIStart", canvas).AddComponent<gw::Button>();
     WinPanelView& win = Service<WinPanelView>("WinPanel");
     LostPanelView& lost = Service<LostPanelView>("LostPanel");
+    lost.caption = &Label("Caption", lost.transform());
     win.gameObject().SetActive(false);
     lost.gameObject().SetActive(false);
     ui.views = {&gamePanel, &win, &lost};

@@ -1,6 +1,7 @@
 #include "FlowTestSupport.h"
 
 #include <sstream>
+#include <utility>
 
 #include "platform/app/run/RunEvents.h"
 #include "platform/audio/AudioSource.h"
@@ -129,6 +130,28 @@ TEST_F(GameManagerTest, ALoseFollowedByAWinShowsTheLosePanelAfterASecondAndPaysN
   engine.Run(2, kFrame);
   EXPECT_EQ(data().GetCurrentLevelSO(), levels[5].get()) << "the same level again";
   EXPECT_EQ(Reports().at(1), "level_failed 5") << "one less than the start report";
+}
+
+// The lose screen names the reason reported with the loss that decided the attempt; later reasons and a
+// loss without one leave the caption as it was.
+TEST_F(GameManagerTest, TheLosePanelSaysWhyTheLevelWasLost) {
+  StartScene();
+  EventManager::ReportLoseReason.Invoke(LoseReason::OutOfMoves);
+  EventManager::SetLose.Invoke();
+  EventManager::ReportLoseReason.Invoke(LoseReason::PedestrianHit);
+  EventManager::SetLose.Invoke();
+  RunSeconds(1.05f);
+  ASSERT_TRUE(lostPanel().gameObject().activeSelf());
+  EXPECT_EQ(lostPanel().caption->text(), "Out of moves!");
+}
+
+TEST(LoseCaptionTest, EveryReasonHasItsCaption) {
+  const std::pair<LoseReason, const char*> cases[] = {
+      {LoseReason::PedestrianHit, "You hit a pedestrian!"}, {LoseReason::PatrolHit, "You hit the patrol!"},
+      {LoseReason::CarCrash, "The cars crashed!"},          {LoseReason::OutOfMoves, "Out of moves!"},
+      {LoseReason::Unknown, "Don't give up, try again!"},
+  };
+  for (const auto& [reason, caption] : cases) EXPECT_EQ(LostPanelView::CaptionFor(reason), caption);
 }
 
 TEST_F(GameManagerTest, TheRunHearsTheStartAndTheDecidingOutcome) {

@@ -40,8 +40,8 @@ TEST_F(PlayManagerTest, ALevelWithoutCarsCannotBeWonByArrivals) {
   EXPECT_EQ(wins, 0);
 }
 
-// The title counts the moves down; the release that spends the last move shows the plain title. The
-// counter itself loses only below zero (the car area loses at zero), with a heavy vibration.
+// The title counts the moves down; the release that spends the last move shows the plain title and loses
+// nothing by itself: the level is lost only if cars are left once the traffic has settled.
 TEST_F(PlayManagerTest, TheMoveBudgetCountsDownAndRunsOut) {
   levels[0]->moveCount = 3;
   StartScene();
@@ -58,9 +58,23 @@ TEST_F(PlayManagerTest, TheMoveBudgetCountsDownAndRunsOut) {
   EXPECT_FALSE(panel().currentLevelSubText->gameObject().activeSelf());
   EXPECT_EQ(loses, 0);
   EXPECT_TRUE(gw::Haptics::Recorded().empty());
+  EXPECT_TRUE(play().AreMovesSpent());
   play().DecreaseMoveCount();
+  EXPECT_EQ(play().moveCount, 0) << "a spent budget does not go below zero";
+  EXPECT_EQ(loses, 0);
+  play().LoseIfNotCleared();
   EXPECT_EQ(loses, 1);
   EXPECT_EQ(gw::Haptics::Recorded(), std::vector<gw::HapticKind>{gw::HapticKind::HeavyImpact});
+}
+
+TEST_F(PlayManagerTest, ASpentBudgetLosesNothingOnceEveryCarArrived) {
+  levels[0]->moveCount = 1;
+  StartScene();
+  play().DecreaseMoveCount();
+  for (int i = 0; i < play().targetVehicleCount; ++i) play().AddScore();
+  play().LoseIfNotCleared();
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(loses, 0);
 }
 
 TEST_F(PlayManagerTest, ALevelWithoutABudgetHasNoMoveCount) {

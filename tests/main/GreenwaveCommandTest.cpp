@@ -72,6 +72,18 @@ TEST_F(GreenwaveCommandTest, AHeadlessRunWithEventsPrintsOnlyJsonLines) {
   EXPECT_TRUE(clicked) << outcome.output;
 }
 
+// The terminal shows the game's informational lines only when asked; warnings and errors always.
+TEST_F(GreenwaveCommandTest, InformationalLinesShowOnlyWithVerbose) {
+  const Outcome quiet = Run("--headless --frames 3", "2>&1 >/dev/null");
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.output.find("level_configFalse"), std::string::npos) << quiet.output;
+  const Outcome verbose = Run("--headless --frames 3 --verbose", "2>&1 >/dev/null");
+  EXPECT_EQ(verbose.exitCode, 0);
+  EXPECT_NE(verbose.output.find("level_configFalse"), std::string::npos) << verbose.output;
+  const Outcome events = Run("--headless --frames 3 --events");
+  EXPECT_NE(events.output.find("level_configFalse"), std::string::npos) << "--events keeps every line";
+}
+
 TEST_F(GreenwaveCommandTest, AFailedScriptStepIsAnEventAndAFailingExit) {
   const std::string script = Script("missing.json", R"([{"frame": 2, "tap": "Canvas/Nothing"}])");
   const Outcome outcome = Run("--headless --events --frames 5 --script " + script);

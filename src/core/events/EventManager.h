@@ -21,6 +21,7 @@ class EventManager {
 
   static inline gw::Event<> SetStart;
   static inline gw::Event<> SetLose;
+  static inline gw::Event<LoseReason> ReportLoseReason;  // raised just before the SetLose it explains
   static inline gw::Event<> SetWin;
   static inline gw::Event<> SetPause;
   static inline gw::Event<> SetResume;

@@ -54,12 +54,14 @@ void GameManager::Start() {
 void GameManager::OnEnable() {
   EventManager::SetWin.Add(*this, &GameManager::SetWin);
   EventManager::SetLose.Add(*this, &GameManager::SetLose);
+  EventManager::ReportLoseReason.Add(*this, &GameManager::NoteLoseReason);
   EventManager::OpenNextLevel.Add(*this, &GameManager::OpenNextLevel);
 }
 
 void GameManager::OnDisable() {
   EventManager::SetWin.Remove(*this, &GameManager::SetWin);
   EventManager::SetLose.Remove(*this, &GameManager::SetLose);
+  EventManager::ReportLoseReason.Remove(*this, &GameManager::NoteLoseReason);
   EventManager::OpenNextLevel.Remove(*this, &GameManager::OpenNextLevel);
 }
 
@@ -147,9 +149,17 @@ void GameManager::SetLose() {
   currentGameState = GameStates::GameOver;
 }
 
+// Only a reason reported before the outcome is decided belongs to it.
+void GameManager::NoteLoseReason(LoseReason reason) {
+  if (!triggerOnce) loseReason = reason;
+}
+
 void GameManager::ShowFailPanelWithDelay() {
   if (!uiManager) return;
-  if (auto* view = uiManager->FindView<LostPanelView>()) uiManager->ChangeViewStatus(view, true);
+  LostPanelView* view = uiManager->FindView<LostPanelView>();
+  if (!view) return;
+  view->ShowReason(loseReason);
+  uiManager->ChangeViewStatus(view, true);
 }
 
 void GameManager::OpenNextLevel(bool isSuccess) {

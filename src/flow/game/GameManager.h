@@ -11,6 +11,7 @@
 // service of the scene (the level loader among them) listens.
 #pragma once
 
+#include "core/events/EventPayloads.h"
 #include "flow/game/GameStates.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
@@ -36,7 +37,8 @@ class GameManager : public gw::Behaviour {
   gw::Ref<SoundManager> soundManager;
   gw::Ref<TutorialContainer> tutorialContainer;
   GameStates currentGameState = GameStates::WaitingToStart;
-  bool triggerOnce = false;  // set by the first win or loss of this attempt
+  bool triggerOnce = false;                     // set by the first win or loss of this attempt
+  LoseReason loseReason = LoseReason::Unknown;  // of the loss that decided the attempt
 
   static void Fields(gw::FieldList<GameManager>& f);
   static void Methods(gw::MethodList<GameManager>& m) {
@@ -48,6 +50,7 @@ class GameManager : public gw::Behaviour {
   // Event hub handlers (subscribed while enabled).
   void SetWin();
   void SetLose();
+  void NoteLoseReason(LoseReason reason);
   void OpenNextLevel(bool isSuccess);
 
   // Opens the lose view; runs as a delayed call one second after the loss.

@@ -54,14 +54,22 @@ void PlayManager::DecreaseScore() {
 }
 
 void PlayManager::DecreaseMoveCount() {
+  if (moveCount <= 0) return;
   moveCount -= 1;
   if (gamePanelView) gamePanelView->SetLevelTitle(moveCount);
-  if (moveCount < 0) {
-    EventManager::SetLose.Invoke();
-    if (hapticManager) hapticManager->Trigger(gw::HapticKind::HeavyImpact);
-  }
 }
 
 bool PlayManager::DoesLevelHaveMoveCount() const {
   return levelData && levelData->moveCount > 0;
+}
+
+bool PlayManager::AreMovesSpent() const {
+  return DoesLevelHaveMoveCount() && moveCount <= 0;
+}
+
+void PlayManager::LoseIfNotCleared() {
+  if (vehicleCount >= targetVehicleCount) return;
+  EventManager::ReportLoseReason.Invoke(LoseReason::OutOfMoves);
+  EventManager::SetLose.Invoke();
+  if (hapticManager) hapticManager->Trigger(gw::HapticKind::HeavyImpact);
 }

@@ -41,9 +41,15 @@ class PlayManager : public gw::Behaviour {
   // A car reached its final target; the arrival that makes the count equal the cars counted wins.
   void AddScore();
   void DecreaseScore();
-  // Spends one move; a release made when none was left loses the level with a heavy vibration.
+  // Spends one move of the budget (never below zero). A budget of N allows N releases: spending the last
+  // move loses nothing by itself; the traffic decides once it has settled (LoseIfNotCleared).
   void DecreaseMoveCount();
   bool DoesLevelHaveMoveCount() const;
+  // The level has a budget and every move of it is spent: taps release nothing more.
+  bool AreMovesSpent() const;
+  // The moves are spent and the released cars have arrived or stopped: unless every car arrived, the
+  // level is lost, with a heavy vibration.
+  void LoseIfNotCleared();
 
   // Active car behaviours in the loaded scenes.
   static int CountCarsInScene();

@@ -18,6 +18,16 @@ void SoundManager::PlayAudio(SoundType type, float delay) {
   }
 }
 
+void SoundManager::PlayAudioAcrossLoads(SoundType type) const {
+  const SoundItem* item = soundContainer ? soundContainer->Find(type) : nullptr;
+  if (item) {
+    gw::AudioSource::PlayClipAcrossLoads(item->clip, item->volume);
+    return;
+  }
+  if (const gw::AudioSource* source = GetAudioSource(type))
+    gw::AudioSource::PlayClipAcrossLoads(source->clip, source->volume);
+}
+
 void SoundManager::PlayAudioWithFade(SoundType type, float duration, float targetVolume,
                                      bool /*resetVolume*/) {
   if (gw::AudioSource* source = GetAudioSource(type))

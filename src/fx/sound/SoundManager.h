@@ -33,6 +33,9 @@ class SoundManager : public gw::Behaviour {
 
   // `delay` in seconds; -1 (or less) plays at once, as does 0.
   void PlayAudio(SoundType type, float delay);
+  // Plays the type's clip once at once on an object of its own that survives scene loads, for a sound that
+  // starts a load (the type's source would be destroyed with the scene and cut the sound).
+  void PlayAudioAcrossLoads(SoundType type) const;
   // Fades the type's source to `targetVolume` over `duration` seconds while it plays (resetVolume unused).
   void PlayAudioWithFade(SoundType type, float duration, float targetVolume, bool resetVolume);
   // The type's source, or null when the scene has none for it.

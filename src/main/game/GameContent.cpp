@@ -9,6 +9,7 @@
 #include "services/ServiceTypes.h"
 #include "traffic/car/TrafficCarTypes.h"
 #include "traffic/interaction/TrafficLaneTypes.h"
+#include "ui/hand/HandTypes.h"
 #include "ui/icons/GameIcons.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/transitions/TransitionTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
   ui::RegisterPanelTypes();
   ui::RegisterTransitionTypes();
   ui::RegisterWinTypes();
+  ui::RegisterHandTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();

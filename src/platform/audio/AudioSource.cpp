@@ -23,7 +23,16 @@ std::shared_ptr<const AudioClip> FindClip(const std::string& name, std::string_v
 }  // namespace
 
 void AudioSource::PlayClipAtPoint(const std::string& clip, Vector3 position, float volume) {
-  const std::shared_ptr<const AudioClip> found = FindClip(clip, "PlayClipAtPoint");
+  PlayOneShot(clip, position, volume, false);
+}
+
+void AudioSource::PlayClipAcrossLoads(const std::string& clip, float volume) {
+  PlayOneShot(clip, {}, volume, true);
+}
+
+void AudioSource::PlayOneShot(const std::string& clip, Vector3 position, float volume, bool surviveLoads) {
+  const std::shared_ptr<const AudioClip> found =
+      FindClip(clip, surviveLoads ? "PlayClipAcrossLoads" : "PlayClipAtPoint");
   if (!found) return;
   if (!World::HasCurrent()) {
     AudioDevice::Current().Play(found, volume, false, position);
@@ -31,6 +40,7 @@ void AudioSource::PlayClipAtPoint(const std::string& clip, Vector3 position, flo
   }
   GameObject& holder = World::Current().CreateObject("One shot audio");
   holder.transform().SetPosition(position);
+  if (surviveLoads) World::Current().DontDestroyOnLoad(holder);
   AudioSource& source = holder.AddComponent<AudioSource>();
   source.clip = clip;
   source.volume = volume;

@@ -25,6 +25,9 @@ class AudioSource : public Behaviour {
   // Plays the clip once at the position on a temporary object that removes itself when the clip ends.
   // An unknown clip logs a warning and plays nothing.
   static void PlayClipAtPoint(const std::string& clip, Vector3 position, float volume = 1.f);
+  // The same, on an object that survives scene loads: for a sound that starts a load, such as the click of
+  // a button that reloads the level.
+  static void PlayClipAcrossLoads(const std::string& clip, float volume = 1.f);
 
   // Starts the clip now (from the beginning if it was playing). An unknown clip logs a warning.
   void Play();
@@ -50,6 +53,7 @@ class AudioSource : public Behaviour {
   void OnDestroy() override;
 
  private:
+  static void PlayOneShot(const std::string& clip, Vector3 position, float volume, bool surviveLoads);
   void StartVoice();
 
   AudioVoice voice_;

@@ -6,7 +6,10 @@
 namespace gw {
 namespace {
 
+bool infoLinesShown = true;
+
 void WriteToStderr(const LogLine& line) {
+  if (line.type == LogType::Log && !infoLinesShown) return;
   static constexpr std::string_view kPrefixes[] = {"", "warning: ", "error: "};
   std::cerr << kPrefixes[static_cast<int>(line.type)] << line.message << '\n';
 }
@@ -31,6 +34,10 @@ void Debug::LogWarning(std::string_view message) {
 }
 void Debug::LogError(std::string_view message) {
   Emit(LogType::Error, message);
+}
+
+void Debug::SetInfoLinesShown(bool shown) {
+  infoLinesShown = shown;
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {

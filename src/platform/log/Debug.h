@@ -1,5 +1,6 @@
-// Plain log and warning lines of the engine and the game. Lines go to standard error by default; a test or
-// the headless runner can install a sink that receives every line instead.
+// Plain log and warning lines of the engine and the game. Lines go to standard error by default (the
+// game shows its plain lines there only when asked to); a test or the headless runner can install a sink
+// that receives every line instead.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ class Debug {
 
   // Replaces the sink; returns the previous one so that it can be restored.
   static Sink SetSink(Sink sink);
+  // Whether the default sink (standard error) writes plain log lines; warnings and errors always go.
+  static void SetInfoLinesShown(bool shown);
 };
 
 // Collects every line while alive (tests read what the game logged), then restores the previous sink.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+
+#include "platform/scene/Fields.h"
 
 namespace gw {
 
@@ -11,6 +14,15 @@ enum class LoopType : uint8_t {
   Restart,      // each loop starts again from the start value
   Yoyo,         // odd loops play backwards
   Incremental,  // each loop continues from where the previous one ended
+};
+
+// Data files name loop types, e.g. "Yoyo".
+template <>
+struct EnumNames<LoopType> {
+  static std::span<const EnumEntry> Get() {
+    static constexpr EnumEntry kNames[] = {{0, "Restart"}, {1, "Yoyo"}, {2, "Incremental"}};
+    return kNames;
+  }
 };
 
 enum class RotateMode : uint8_t {

@@ -19,7 +19,21 @@ void RemoteConfigData::Fields(gw::FieldList<RemoteConfigData>& f) {
   f.field("carAccidentConfig", &RemoteConfigData::carAccidentConfig);
 }
 
+// Every play scene carries a holder of its own so that it can be started alone; when the run's holder
+// already lives, the scene's copy leaves at once so that the records are fetched once per run.
+bool RemoteConfigData::AnotherHolderLives() const {
+  for (const RemoteConfigData* holder : gw::FindObjectsOfType<RemoteConfigData>(true)) {
+    if (holder != this) return true;
+  }
+  return false;
+}
+
 void RemoteConfigData::Awake() {
+  if (AnotherHolderLives()) {
+    gw::Destroy(gameObject());
+    return;
+  }
+  SetInstance(*this);
   transform().SetParent(nullptr);
   gw::DontDestroyOnLoad(gameObject());
   if (defaults) {

@@ -1,6 +1,8 @@
 // The application-lifetime holder of the five remote records. On creation it leaves any parent, survives
 // scene loads, takes the authored records from its defaults asset (when one is set) and pulls the remote
-// values once; nothing refreshes them later. Consumers read RemoteConfigData::I().<record>.value.
+// values once; nothing refreshes them later. A holder that wakes while another lives (the play scene's own
+// copy, after the boot scene made the run's) removes itself. Consumers read
+// RemoteConfigData::I().<record>.value.
 #pragma once
 
 #include "core/singleton/PersistentSingleton.h"
@@ -21,4 +23,7 @@ class RemoteConfigData : public Tessaly::Core::PersistentSingleton<RemoteConfigD
 
  protected:
   void Awake() override;
+
+ private:
+  bool AnotherHolderLives() const;
 };

@@ -13,10 +13,12 @@
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "traffic/car/CarController.h"
 #include "traffic/interaction/InteractionExternalTrigger.h"
 #include "traffic/light/TrafficLightController.h"
+#include "traffic/movement/VehicleManager.h"
 
 void CarAreaController::Fields(gw::FieldList<CarAreaController>& f) {
   f.field("showEmoji", &CarAreaController::showEmoji);
@@ -142,7 +144,19 @@ void CarAreaController::MoveTheConvoy() {
 
 void CarAreaController::DecreaseMoveCount() {
   playManager->DecreaseMoveCount();
-  if (playManager->moveCount <= 0) EventManager::SetLose.Invoke();
+  if (playManager->AreMovesSpent()) StartCoroutine(LoseOnceTrafficSettles());
+}
+
+// The last move may still clear the level: wait until no car has driven or slid back for a while (a car
+// held behind another moves on again within it), then let the play counters judge.
+gw::Routine CarAreaController::LoseOnceTrafficSettles() {
+  const gw::Ref<VehicleManager> vehicles = gw::FindObjectOfType<VehicleManager>();
+  float settled = 0.f;
+  while (settled < kSettleSeconds) {
+    co_await gw::NextFrame{};
+    settled = vehicles && vehicles->IsAnyCarMoving() ? 0.f : settled + gw::Time::deltaTime();
+  }
+  if (playManager) playManager->LoseIfNotCleared();
 }
 
 gw::Routine CarAreaController::ShowEmojiWithDelay(bool shouldShowEmoji, gw::Ref<CarController> carController,

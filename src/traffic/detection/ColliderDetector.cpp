@@ -111,6 +111,7 @@ void ColliderDetector::SetNewDirectionWhenStoppedByLight(CarController& self, Tr
 }
 
 void ColliderDetector::FailWithRemoteChecked() {
-  if (RemoteConfigData::I().carAccidentConfig.value.isFailEnabledOnCarAccident)
-    EventManager::SetLose.Invoke();
+  if (!RemoteConfigData::I().carAccidentConfig.value.isFailEnabledOnCarAccident) return;
+  EventManager::ReportLoseReason.Invoke(LoseReason::CarCrash);
+  EventManager::SetLose.Invoke();
 }

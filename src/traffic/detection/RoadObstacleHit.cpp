@@ -26,8 +26,9 @@ void RoadObstacleHit::Hit(gw::Collider& obstacle, gw::Transform& hitter) {
   if (!obstacle.enabled()) return;
   gw::Debug::LogWarning(std::string(kHitWarning) + obstacle.gameObject().name());
   obstacle.SetEnabled(false);
-  if (ICarHitTarget* target = obstacle.gameObject().GetComponentInParent<ICarHitTarget>()) {
-    target->OnHitCar(hitter);
-  }
+  ICarHitTarget* target = obstacle.gameObject().GetComponentInParent<ICarHitTarget>();
+  if (target) target->OnHitCar(hitter);
+  // Pedestrians take the hit themselves; the patrol is a bare obstacle.
+  EventManager::ReportLoseReason.Invoke(target ? LoseReason::PedestrianHit : LoseReason::PatrolHit);
   EventManager::SetLose.Invoke();
 }

@@ -3,7 +3,8 @@
 // car's body collider meets everything its sides and corners sweep over, so a pedestrian stepping into
 // the side of a passing car is hit just as one standing in front of it. Either way the hit is logged,
 // the obstacle's collider goes off (so one obstacle loses the level once), the obstacle is told through
-// `ICarHitTarget`, the car stops and the lose notification is raised.
+// `ICarHitTarget`, the car stops, and the lose reason (a pedestrian or a patrol hit) and the lose
+// notification are raised.
 #pragma once
 
 namespace gw {

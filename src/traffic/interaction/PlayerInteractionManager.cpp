@@ -54,6 +54,8 @@ void PlayerInteractionManager::Start() {
 void PlayerInteractionManager::Update() {
   if (PointerStatusCheck::IsPointerOverUIElement()) return;
   if (!gw::Input::GetMouseButtonDown(0)) return;
+  // With every move spent the last cars are still deciding the level; nothing more is released.
+  if (playManager && playManager->AreMovesSpent()) return;
   const gw::Camera* camera = gw::Camera::main();
   if (!camera) return;
   const gw::Ray ray = camera->ScreenPointToRay(gw::Input::mousePosition());

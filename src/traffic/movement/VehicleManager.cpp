@@ -15,6 +15,13 @@ void VehicleManager::AddControllerToList(CarController& carController) {
   if (!known) allCarControllersOnLevel.emplace_back(carController);
 }
 
+bool VehicleManager::IsAnyCarMoving() const {
+  return std::any_of(allCarControllersOnLevel.begin(), allCarControllersOnLevel.end(),
+                     [](const gw::Ref<CarController>& car) {
+                       return car && !car->isReached && (car->isMoving || car->isReturningToOrigin);
+                     });
+}
+
 bool VehicleManager::IsAnyCarReturning() const {
   return std::any_of(allCarControllersOnLevel.begin(), allCarControllersOnLevel.end(),
                      [](const gw::Ref<CarController>& car) { return car && car->isReturningToOrigin; });

@@ -22,4 +22,6 @@ class VehicleManager : public gw::Behaviour {
   // Appends the car unless it is already registered.
   void AddControllerToList(CarController& carController);
   bool IsAnyCarReturning() const;
+  // A car is driving (not yet at its last target) or sliding back.
+  bool IsAnyCarMoving() const;
 };

@@ -1,4 +1,5 @@
-// Control glyphs (white with the dark outline so buttons can tint them) and the tutorial's hand.
+// Control glyphs (white with the dark outline so buttons can tint them) and the hands: the cartoon
+// glove (resting and pressed) and a realistic hand.
 #include <array>
 
 #include "ui/icons/IconRecipes.h"
@@ -86,21 +87,53 @@ void PaintRetry(IconCanvas& canvas, int /*variant*/) {
   Glyph(canvas, band | head.Translated(along * -2.f));
 }
 
-void PaintHandPointer(IconCanvas& canvas, int /*variant*/) {
-  const Shape finger = Shape::Capsule({42.f, 16.f}, {42.f, 52.f}, 8.5f);
+// The cartoon glove; pressed, the finger pushes in and sparks fly from its tip.
+void PaintHandPointer(IconCanvas& canvas, int pressed) {
+  const float tipY = pressed != 0 ? 22.f : 16.f;
+  const Shape finger = Shape::Capsule({42.f, tipY}, {42.f, 52.f}, 8.5f);
   const Shape palm = Shape::Box({53.f, 64.f}, {19.f, 17.f}, 10.f);
   const Shape knuckles = Shape::Circle({58.f, 49.f}, 7.5f) | Shape::Circle({67.f, 52.f}, 7.f) |
                          Shape::Circle({74.f, 58.f}, 6.2f);
   const Shape thumb = Shape::Capsule({36.f, 68.f}, {25.f, 55.f}, 7.f);
   const Shape cuff = Shape::Box({54.f, 88.f}, {17.f, 6.f}, 2.f);
   const Shape hand = finger | palm | knuckles | thumb;
+  if (pressed != 0) {
+    const Vector2 tip{42.f, tipY - 4.f};
+    Shape sparks = Shape::Capsule(tip + Vector2{15.f, 0.f}, tip + Vector2{21.f, 0.f}, 2.2f);
+    for (const float degrees : {-35.f, -145.f, -180.f})
+      sparks = sparks |
+               Shape::Capsule(tip + Vector2{15.f, 0.f}, tip + Vector2{21.f, 0.f}, 2.2f).Rotated(degrees, tip);
+    Draw(canvas, sparks, {Paint::Solid(kGoldLight), kInk, 2.f, false});
+  }
   Shadow(canvas, hand | cuff);
   canvas.FillOutlined(cuff, Paint::Vertical(Rgb(0x4FA8FF), Rgb(0x2A6FD6)), kInk, kOutline);
   canvas.FillOutlined(hand, Paint::Vertical(kWhite, Rgb(0xE1E6EE)), kInk, kOutline);
   const Paint crease = Paint::Solid(Rgb(0x1D2340, 0.75f));
   canvas.Fill(Shape::Capsule({55.f, 55.f}, {57.f, 58.f}, 1.3f), crease);
   canvas.Fill(Shape::Capsule({64.f, 58.f}, {66.f, 61.f}, 1.3f), crease);
-  canvas.Fill(Shape::Box({42.f, 19.f}, {4.f, 4.f}, 3.f), Paint::Solid(Rgb(0xD6DDE8)));
+  canvas.Fill(Shape::Box({42.f, tipY + 3.f}, {4.f, 4.f}, 3.f), Paint::Solid(Rgb(0xD6DDE8)));
+}
+
+// A hand drawn closer to life: skin shading, a slender finger with its nail, curled fingers and a sleeve.
+void PaintHandRealistic(IconCanvas& canvas, int /*variant*/) {
+  constexpr Color kSkinInk = Rgb(0x7A4A32);
+  const Shape finger = Shape::Capsule({43.f, 14.f}, {44.f, 52.f}, 6.5f);
+  const Shape palm = Shape::Box({54.f, 65.f}, {17.f, 16.f}, 11.f);
+  const Shape curled = Shape::Circle({57.f, 51.f}, 6.5f) | Shape::Circle({65.f, 54.f}, 6.f) |
+                       Shape::Circle({71.f, 59.f}, 5.2f);
+  const Shape thumb = Shape::Capsule({39.f, 69.f}, {29.f, 58.f}, 6.f);
+  const Shape wrist = Shape::Box({55.f, 82.f}, {12.f, 6.f}, 4.f);
+  const Shape sleeve = Shape::Box({55.f, 92.f}, {16.f, 6.f}, 3.f);
+  const Shape hand = finger | palm | curled | thumb | wrist;
+  Shadow(canvas, hand | sleeve, 2.5f);
+  canvas.FillOutlined(hand, Paint::Vertical(Rgb(0xF8D3B6), Rgb(0xE0A07E)), kSkinInk, 2.5f);
+  canvas.FillOutlined(sleeve, Paint::Vertical(Rgb(0xF06C9B), Rgb(0xC2406F)), kSkinInk, 2.5f);
+  canvas.Fill(Shape::Box({43.f, 15.5f}, {3.6f, 4.2f}, 3.f), Paint::Solid(Rgb(0xFBE3E6)));
+  const Paint crease = Paint::Solid(Rgb(0x7A4A32, 0.55f));
+  canvas.Fill(Shape::Capsule({43.5f, 36.f}, {45.5f, 36.5f}, 0.9f), crease);
+  canvas.Fill(Shape::Capsule({55.f, 57.f}, {57.f, 59.f}, 0.9f), crease);
+  canvas.Fill(Shape::Capsule({63.f, 60.f}, {65.f, 62.f}, 0.9f), crease);
+  canvas.Fill(Shape::Capsule({40.f, 24.f}, {40.5f, 44.f}, 1.2f), Paint::Solid(kHighlight));
 }
 
 constexpr std::array kRecipes{
@@ -112,7 +145,9 @@ constexpr std::array kRecipes{
     IconRecipe{"close", PaintClose},
     IconRecipe{"play", PaintPlay},
     IconRecipe{"retry", PaintRetry},
-    IconRecipe{"hand_pointer", PaintHandPointer},
+    IconRecipe{"hand_pointer", PaintHandPointer, 0},
+    IconRecipe{"hand_pointer_pressed", PaintHandPointer, 1},
+    IconRecipe{"hand_woman", PaintHandRealistic},
 };
 
 }  // namespace

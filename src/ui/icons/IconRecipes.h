@@ -18,7 +18,7 @@ struct IconRecipe {
 };
 
 std::span<const IconRecipe> ItemRecipes();     // coin, diamond, stars, badge, key, padlocks
-std::span<const IconRecipe> ControlRecipes();  // settings, sound, vibration, close, play, retry, hand
+std::span<const IconRecipe> ControlRecipes();  // settings, sound, vibration, close, play, retry, hands
 std::span<const IconRecipe> FaceRecipes();     // emoji and success faces
 std::span<const IconRecipe> EffectRecipes();   // particles, panels and bars
 std::span<const IconRecipe> ArrowRecipes();    // the direction arrows, in direction order

@@ -74,7 +74,10 @@ void GamePanelView::SetLevelValues(int currentLevelIndex) {
   SetLevelText(currentLevelIndex);
 }
 
+// The experience manager writes the player's level here on its first frame and on every level-up; once the
+// play counters have written the puzzle's title ("Level n" or "Moves: n") that title stays for the level.
 void GamePanelView::SetLevelText(int currentLevel) {
+  if (hasPuzzleTitle_) return;
   SetLabel(currentLevelNumberText, "Level " + std::to_string(currentLevel + 1));
   if (!dataManager) return;
   const auto* level = dataManager->GetCurrentLevelSOWithLevelNo(dataManager->levelData.RealLevelIndex + 1);
@@ -115,6 +118,7 @@ void GamePanelView::SetDiamondAmount(int value) {
 void GamePanelView::SetLevelTitle(int moveCount) {
   const Vellmark::LevelBuilder::Level* level = CurrentLevel();
   const bool boss = level && level->isBossLevel;
+  hasPuzzleTitle_ = true;
   ApplyStyling(false);
   if (moveCount <= 0) {
     SetLabel(currentLevelNumberText, LevelNumberText());

@@ -70,4 +70,6 @@ class GamePanelView : public Tessaly::UIViewManager::ViewBase {
   void ApplyStyling(bool boss);
   std::string LevelNumberText() const;
   const Vellmark::LevelBuilder::Level* CurrentLevel() const;
+
+  bool hasPuzzleTitle_ = false;
 };

@@ -29,6 +29,7 @@ void GeneralButtonController::Start() {
 }
 
 void GeneralButtonController::ButtonClick() {
+  PlayClick();
   switch (buttonType) {
     case GeneralButtonTypes::Lose:
       EventManager::OpenNextLevel.Invoke(false);
@@ -43,7 +44,16 @@ void GeneralButtonController::ButtonClick() {
       EventManager::RestartLevel.Invoke();
       break;
   }
-  if (soundManager) soundManager->PlayAudio(SoundType::ButtonClick, 0.f);
+}
+
+// Every type but closing the menu reloads the play scene, which would cut a click on the scene's source.
+void GeneralButtonController::PlayClick() const {
+  if (!soundManager) return;
+  if (buttonType == GeneralButtonTypes::CloseMainMenu) {
+    soundManager->PlayAudio(SoundType::ButtonClick, 0.f);
+    return;
+  }
+  soundManager->PlayAudioAcrossLoads(SoundType::ButtonClick);
 }
 
 void GeneralButtonController::CloseMainMenu() {

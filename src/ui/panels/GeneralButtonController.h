@@ -48,4 +48,5 @@ class GeneralButtonController : public gw::Behaviour {
 
  private:
   void CloseMainMenu();
+  void PlayClick() const;
 };

@@ -4,7 +4,9 @@
 // start view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "flow/camera/CameraController.h"
 #include "flow/data/Level.h"
@@ -12,6 +14,8 @@
 #include "flow/level/ProjectContext.h"
 #include "main/game/GameContent.h"
 #include "platform/app/desktop/GameRuntime.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
@@ -19,8 +23,10 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/save/SaveStore.h"
 #include "platform/ui/RectTransform.h"
+#include "services/remote/RemoteConfigData.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
+#include "ui/panels/GeneralButtonController.h"
 
 namespace {
 
@@ -32,14 +38,38 @@ class ShippedGameTest : public ::testing::Test {
   ShippedGameTest() { Tessaly::SaveManager::SaveManager::UseStore(&store); }
   ~ShippedGameTest() override { Tessaly::SaveManager::SaveManager::UseStore(nullptr); }
 
+  // From build index 0 through the loading scene's menu and its play button into the play scene.
+  void StartThePlayScene() {
+    runtime.Start("");
+    runtime.engine().Run(2, kFrame);
+    gw::Transform* menu = gw::GameObject::Find("Canvas")->transform().Find("MainMenu");
+    ASSERT_TRUE(menu);
+    for (int frames = 0; !menu->gameObject().activeSelf() && frames < 600; ++frames) runtime.Tick(kFrame);
+    TapButton(*gw::GameObject::Find("Canvas/MainMenu/MenuPanel/PlayButton"));
+    runtime.engine().Run(4, kFrame);
+    ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+  }
+
+  void TapButton(const gw::GameObject& button) {
+    const gw::Rect rect = button.GetComponent<gw::RectTransform>()->screenRect();
+    runtime.input().Tap({rect.center().x, static_cast<float>(gw::Screen::height()) - rect.center().y});
+  }
+
+  const gw::GameObject* RestartButton() const {
+    for (const GeneralButtonController* button : gw::FindObjectsOfType<GeneralButtonController>()) {
+      if (button->buttonType == GeneralButtonTypes::Restart) return &button->gameObject();
+    }
+    return nullptr;
+  }
+
   const gw::testing::TempFolder folder{"shipped-game"};
   gw::SaveStore store{folder.path()};
+  gw::GameRuntime runtime{GW_ASSETS_DIR, 1};
 };
 
 TEST_F(ShippedGameTest, BootLoadingMenuAndPlayButtonLeadIntoThePlayScene) {
   game::RegisterGameContent();
   gw::LogCapture log;
-  gw::GameRuntime runtime(GW_ASSETS_DIR, 1);
   runtime.Start("");
   ASSERT_EQ(runtime.world().activeScene().name(), "Boot");
   runtime.engine().Run(2, kFrame);
@@ -78,6 +108,35 @@ TEST_F(ShippedGameTest, BootLoadingMenuAndPlayButtonLeadIntoThePlayScene) {
   EXPECT_TRUE(gw::Camera::main()->transform().position() == rig.playCamera->transform().position());
 
   for (const gw::LogLine& line : log.lines()) EXPECT_NE(line.type, gw::LogType::Error) << line.message;
+}
+
+// Each restart is a fresh load of the play scene, which carries a remote configuration holder of its own:
+// the run keeps the boot scene's, fetched once, and the restart button's click outlives the reload.
+TEST_F(ShippedGameTest, RestartsKeepOneRemoteConfigurationAndTheirClick) {
+  game::RegisterGameContent();
+  gw::LogCapture log;
+  StartThePlayScene();
+  for (int restart = 1; restart <= 5; ++restart) {
+    SCOPED_TRACE(restart);
+    runtime.engine().Run(60, kFrame);  // the game panel has opened
+    const gw::GameObject* button = RestartButton();
+    ASSERT_TRUE(button);
+    gw::AudioDevice::Current().ClearPlays();
+    TapButton(*button);
+    runtime.engine().Run(4, kFrame);
+    ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+    EXPECT_EQ(gw::FindObjectsOfType<RemoteConfigData>(true).size(), 1u);
+
+    const std::vector<gw::AudioPlayRecord>& plays = gw::AudioDevice::Current().plays();
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const gw::AudioPlayRecord& play) {
+      return play.clip == "ButtonTick";
+    })) << "the restart button clicks";
+    const std::vector<gw::AudioSource*> sources = gw::FindObjectsOfType<gw::AudioSource>();
+    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const gw::AudioSource* source) {
+      return source->clip == "ButtonTick" && source->isPlaying();
+    })) << "the reload must not cut the click";
+  }
+  EXPECT_EQ(log.Count("car_accident_configFalse"), 1) << "the records are fetched once per run";
 }
 
 }  // namespace

@@ -83,21 +83,23 @@ struct BudgetCase {
 
 class MoveBudgetTest : public CarAreaTest, public ::testing::WithParamInterface<BudgetCase> {};
 
-TEST_P(MoveBudgetTest, EveryReleaseSpendsAMoveAndTheLastOneLoses) {
+// Spending the last move loses nothing at once: the level is judged once the traffic has settled.
+TEST_P(MoveBudgetTest, EveryReleaseSpendsAMoveAndNoneLosesAtOnce) {
   const BudgetCase& c = GetParam();
   BuildLane({gw::Vector3::zero(), {0.f, 0.f, -1.25f}});
   SetMoveBudget(c.budget);
   for (int i = 0; i < c.releases; ++i) area->MoveTheConvoy();
   EXPECT_EQ(play->moveCount, c.movesLeft);
   EXPECT_EQ(loses, c.loses);
-  EXPECT_TRUE(AllMoving()) << "the losing release still starts the cars";
+  EXPECT_TRUE(AllMoving()) << "the last release still starts the cars";
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, MoveBudgetTest,
                          ::testing::Values(BudgetCase{"NoBudgetNeverCounts", 0, 3, 0, 0},
                                            BudgetCase{"MovesLeft", 3, 2, 1, 0},
-                                           BudgetCase{"ThirdOfThreeLoses", 3, 3, 0, 1},
-                                           BudgetCase{"SingleMoveLosesAtOnce", 1, 1, 0, 1}),
+                                           BudgetCase{"ThirdOfThreeSpendsTheBudget", 3, 3, 0, 0},
+                                           BudgetCase{"ASingleMoveIsPlayable", 1, 1, 0, 0},
+                                           BudgetCase{"NeverBelowZero", 1, 2, 0, 0}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CarAreaTest, AConvoyReturningToItsOriginIsNotReleasedAndSpendsNothing) {

@@ -1,7 +1,7 @@
 // What each level teaches happens as the level is played: the convoy waits at the second light, one tap
 // sends two lanes, a convoy joins another of its colour, a crash sends the convoy back to its places,
 // the key opens the padlock, grandma walks off the crossing when the sensor is driven over (and a convoy
-// that reaches her loses the level), and a wasted move loses the budget level.
+// that reaches her loses the level), and a budget of moves allows that many releases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,7 +184,8 @@ TEST_F(LevelMechanicsTest, ConvoyBrushingGrandmaAsSheStepsOffTheCrossingLoses) {
   EXPECT_TRUE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
 }
 
-TEST_F(LevelMechanicsTest, ACrashWastesAMoveAndTheBudgetRunsOut) {
+// "Moves: 4" allows four releases. A crash wastes one; the last release that clears the level wins.
+TEST_F(LevelMechanicsTest, TheLastMoveOfTheBudgetCanStillClearTheLevel) {
   LevelSession session(GW_ASSETS_DIR, 8);
   const PlayManager& play = *gw::FindObjectOfType<PlayManager>();
   EXPECT_EQ(play.moveCount, 4);
@@ -197,10 +198,40 @@ TEST_F(LevelMechanicsTest, ACrashWastesAMoveAndTheBudgetRunsOut) {
   session.Tap("CarAreas/Purples/Car_Purple_1");
   session.RunSeconds(2.f);
   EXPECT_EQ(play.moveCount, 1);
-  EXPECT_FALSE(session.Lost());
   session.Tap("CarAreas/YellowBuses/Bus_Yellow_1");
   EXPECT_EQ(play.moveCount, 0);
-  EXPECT_TRUE(session.Lost()) << "the release that spends the last move loses";
+  EXPECT_FALSE(session.Lost()) << "spending the last move loses nothing by itself";
+  session.RunUntilOutcome(10.f);
+  EXPECT_TRUE(session.Won()) << session.Report();
+  EXPECT_FALSE(session.Lost());
+}
+
+// Two crashes leave the buses standing when the fourth move is spent: the third and fourth releases
+// still drive, a further tap releases nothing, and the level is lost once the traffic has settled.
+TEST_F(LevelMechanicsTest, ABudgetSpentWithCarsLeftLosesOnceTheTrafficSettles) {
+  LevelSession session(GW_ASSETS_DIR, 8);
+  const PlayManager& play = *gw::FindObjectOfType<PlayManager>();
+  const auto& buses = session.Get<CarAreaController>("CarAreas/YellowBuses");
+  session.RunSeconds(2.f);
+  for (int crash = 0; crash < 2; ++crash) {
+    session.Tap("CarAreas/Purples/Car_Purple_1");
+    session.RunSeconds(2.5f);
+  }
+  EXPECT_EQ(play.moveCount, 2);
+  session.Tap("CarAreas/RedTrucks/Truck_Red_1");
+  session.RunSeconds(2.5f);
+  EXPECT_EQ(play.moveCount, 1);
+  EXPECT_FALSE(session.Lost()) << "one move is left and can be played";
+  session.Tap("CarAreas/Purples/Car_Purple_1");
+  session.RunSeconds(0.2f);
+  EXPECT_EQ(play.moveCount, 0);
+  EXPECT_TRUE(AnyMoving(session.Get<CarAreaController>("CarAreas/Purples"))) << "the fourth release drives";
+  session.Tap("CarAreas/YellowBuses/Bus_Yellow_1");
+  session.RunSeconds(0.2f);
+  EXPECT_FALSE(AnyMoving(buses)) << "with no move left a tap releases nothing";
+  EXPECT_FALSE(session.Lost()) << "the purple convoy is still on its way";
+  session.RunUntilOutcome(10.f);
+  EXPECT_TRUE(session.Lost()) << session.Report();
   EXPECT_FALSE(session.Won());
 }
 

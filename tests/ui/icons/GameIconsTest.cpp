@@ -18,6 +18,8 @@ const std::vector<std::string> kExpectedNames = {
     "coin",
     "diamond",
     "hand_pointer",
+    "hand_pointer_pressed",
+    "hand_woman",
     "padlock",
     "padlock_open",
     "key",

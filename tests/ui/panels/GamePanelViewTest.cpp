@@ -121,6 +121,19 @@ TEST_F(GamePanelViewTest, TheLevelLabelFollowsTheLevelNumberOrTheBossList) {
   EXPECT_EQ(Main(), "BOSS LEVEL");
 }
 
+// A player level-up (a cheat key or the development menu) must not rename the level being played.
+TEST_F(GamePanelViewTest, ALevelUpKeepsThePuzzleTitle) {
+  PlayLevel(0, 0);
+  panel.SetLevelValues(0);
+  panel.SetLevelTitle(4);
+  panel.SetLevelValues(1);
+  EXPECT_EQ(Main(), "Moves: 4");
+  EXPECT_EQ(Sub(), "Level 1");
+  panel.SetLevelTitle(0);
+  panel.SetLevelValues(2);
+  EXPECT_EQ(Main(), "Level 1");
+}
+
 TEST_F(GamePanelViewTest, CurrencyAndExperienceLabels) {
   panel.SetGoldAmount(29);
   EXPECT_FALSE(panel.AIStartButton->interactable);

@@ -4,6 +4,7 @@
 
 #include "platform/app/desktop/FramePresenter.h"
 #include "platform/app/desktop/PngFile.h"
+#include "platform/app/desktop/ScriptKeyEvents.h"
 #include "platform/app/run/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/haptics/Haptics.h"
@@ -18,7 +19,9 @@ constexpr const char* kWindowTitle = "Green Wave";
 
 std::optional<ScriptPlayer> LoadScript(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
-  return ScriptPlayer(InputScript::Load(path));
+  ScriptPlayer player(InputScript::Load(path));
+  player.RouteKeysThrough(PushScriptKeyEvents);
+  return player;
 }
 
 }  // namespace
@@ -32,7 +35,11 @@ DesktopApp::DesktopApp(RunOptions options)
   UpdateSurfaceSize();
   presenter_ = std::make_unique<FramePresenter>(runtime_.world(), runtime_.uiEvents());
   runtime_.engine().AddSystem(*presenter_);
-  devMenu_.AttachRenderer();
+  if (options_.devMenu) {
+    devMenu_.AttachRenderer();
+  } else {
+    devMenu_.Disable();
+  }
   Debug::Log("Rendering with " + presenter_->renderer().RendererName() + " on SDL \"" +
              window_.videoDriver() + "\"");
 }

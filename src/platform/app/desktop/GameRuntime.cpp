@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/anim/AnimTypes.h"
 #include "platform/app/desktop/RunOptions.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/synth/SoundSynth.h"
@@ -85,6 +86,7 @@ GameRuntime::~GameRuntime() {
 void GameRuntime::RegisterPlatformTypes() {
   RegisterRenderTypes();
   RegisterUiTypes();
+  RegisterAnimTypes();
   RegisterPhysicsTypes();
   RegisterAudioComponents();
   SoundSynth::RegisterAll();

@@ -27,8 +27,8 @@ class GameRuntime {
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;
 
-  // The platform's component and data asset types (rendering, UI, physics, audio) and its built-in
-  // sounds, for data files. Safe to call more than once; game code registers its own types itself.
+  // The platform's component and data asset types (rendering, UI, animation, physics, audio) and its
+  // built-in sounds, for data files. Safe to call more than once; game code registers its own types itself.
   static void RegisterPlatformTypes();
 
   // Loads the named scene (empty: build index 0) before the first frame, so a script's frame 0 already

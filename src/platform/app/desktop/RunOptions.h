@@ -39,6 +39,7 @@ struct RunOptions {
   std::filesystem::path assetsDir = DefaultAssetsDir();
   std::string scene{kDefaultStartScene};  // empty: build index 0
   bool stateHash = false;                 // headless: report a StateHash after every frame ("state" events)
+  bool devMenu = false;                   // window: the development menu on F1 (--dev)
 
   // Throws std::invalid_argument naming the option, the accepted range and the value given, for a surface
   // side outside 1..kMaxSurfaceSide, a negative frame bound, or seconds that are not a finite number from

@@ -93,6 +93,7 @@ std::optional<std::string> ScriptPlayer::Perform(const ScriptStep& step, InputFe
       return std::nullopt;
     }
     case ScriptStep::Action::Key:
+      if (keyRoute_ && keyRoute_(step)) return std::nullopt;
       // The feed keeps a press and its release on separate frames.
       feed.PushKey(step.key, true);
       feed.PushKey(step.key, false);

@@ -5,6 +5,7 @@
 // as a "script_error" run event and an error line, and the run goes on; the runner fails at the end.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,13 @@ namespace gw {
 
 class ScriptPlayer {
  public:
+  // Takes a key step instead of the feed; false leaves the step to the feed.
+  using KeyRoute = std::function<bool(const ScriptStep&)>;
+
   explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
+
+  // The window app sends key steps the way real keys come, so that the development menu hears them too.
+  void RouteKeysThrough(KeyRoute route) { keyRoute_ = std::move(route); }
 
   // Performs the steps due once `framesRun` frames have run (and any earlier ones not yet performed).
   void Play(int framesRun, InputFeed& feed);
@@ -40,6 +47,7 @@ class ScriptPlayer {
 
   InputScript script_;
   size_t next_ = 0;
+  KeyRoute keyRoute_;
   std::vector<std::string> errors_;
 };
 

@@ -48,6 +48,11 @@ class DevMenu {
   // True when the game must not see the event: F1, input the open menu takes, or the release of a
   // press the menu took.
   bool HandleEvent(const SDL_Event& event);
+  // A run without the menu (a player's game): F1 and every event go to the game.
+  void Disable() {
+    disabled_ = true;
+    open_ = false;
+  }
   void Toggle() { SetOpen(!open_); }
   void SetOpen(bool open) { open_ = open; }
   bool IsOpen() const { return open_; }
