@@ -252,6 +252,10 @@ int Run(const Command& command, std::ostream& out) {
 }  // namespace
 
 int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
   try {
     const Command command = ParseCommand(args);
     if (!KnownCommand(command.name)) throw UsageError("unknown command \"" + command.name + "\"");

@@ -2,7 +2,8 @@
 //   gw_leveltool [--assets DIR] tidy|group|flatten|arrows|spawn LEVEL.json [ARGS...]
 // LEVEL.json must lie inside the assets folder (its placements name templates there). The file is
 // written only when the operation changed it (through a temporary file, so a failed write loses nothing);
-// the warnings of the operation are printed. Exit code 0 on success, 1 on a bad argument or file.
+// the warnings of the operation are printed. Exit code 0 on success (and for --help), 1 on a bad argument
+// or file.
 #pragma once
 
 #include <iosfwd>
@@ -12,7 +13,7 @@
 namespace leveltool {
 
 inline constexpr const char* kUsage =
-    "usage: gw_leveltool [--assets DIR] COMMAND LEVEL.json [ARGS...]\n"
+    "usage: gw_leveltool [--help] [--assets DIR] COMMAND LEVEL.json [ARGS...]\n"
     "  tidy LEVEL.json              remove path nodes standing on an earlier one\n"
     "  group LEVEL.json             car areas under \"CarAreas\", lights under \"Lights\", path nodes under\n"
     "                               \"PathFinderPoints\"\n"

@@ -168,6 +168,12 @@ TEST_F(LevelToolTest, SpawnAddsARowOfPlacementsUnderTheGivenGroup) {
   EXPECT_FALSE(third["transform"].contains("rotation"));
 }
 
+TEST_F(LevelToolTest, HelpPrintsTheUsage) {
+  out.str("");
+  EXPECT_EQ(leveltool::RunLevelTool({"--help"}, out, err), 0);
+  EXPECT_NE(out.str().find("usage: gw_leveltool"), std::string::npos);
+}
+
 struct BadCase {
   const char* name;
   std::vector<std::string> args;  // "LEVEL" stands for the fixture file
