@@ -42,14 +42,15 @@ void SetMember(nlohmann::ordered_json& object, const std::string& key, nlohmann:
   }
   nlohmann::ordered_json rebuilt = nlohmann::ordered_json::object();
   bool placed = false;
-  for (auto& [member, content] : object.items()) {
+  for (auto& item : object.items()) {
+    const std::string& member = item.key();
     const bool isLater =
         std::any_of(later.begin(), later.end(), [&](const char* name) { return member == name; });
     if (isLater && !placed) {
       rebuilt[key] = value;
       placed = true;
     }
-    rebuilt[member] = content;
+    rebuilt[member] = item.value();
   }
   if (!placed) rebuilt[key] = std::move(value);
   object = std::move(rebuilt);
