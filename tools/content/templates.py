@@ -508,7 +508,7 @@ def road_pieces():
         "StopLine": obj("StopLine", pos=(0, 0.013, 0), scale=(1.6, 0.004, 0.14),
                         comps=[mesh("Cube", material("StopMark", PAINT_WHITE, unlit=True))]),
         "Kerb": obj("Kerb", pos=(0, 0.035, 0), scale=(0.16, 0.07, 1), comps=[mesh("Cube", material("Kerb", KERB))]),
-        "PathNode": obj("PathNode"),
+        "PathNode": obj("PathNode", comps=[comp("GizmoController")]),
     }
     stripes = [part("Stripe%d" % i, "Cube", material("Zebra", PAINT_WHITE, unlit=True),
                     (-1.375 + i * 0.55, 0.013, 0), (0.3, 0.004, 1.1)) for i in range(6)]

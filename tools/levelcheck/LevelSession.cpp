@@ -42,8 +42,9 @@ void EndOnBoardingHints() {
 
 }  // namespace
 
-LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed)
-    : folder_(UniqueFolder()) {
+LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed,
+                           const std::filesystem::path& dataFolder)
+    : folder_(dataFolder.empty() ? UniqueFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
   std::filesystem::create_directories(folder_);
   store_ = std::make_unique<gw::SaveStore>(folder_);
   Tessaly::SaveManager::SaveManager::UseStore(store_.get());
@@ -80,7 +81,7 @@ LevelSession::~LevelSession() {
   Tessaly::SaveManager::SaveManager::UseStore(nullptr);
   store_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (ownsFolder_) std::filesystem::remove_all(folder_, ignored);
 }
 
 gw::GameObject& LevelSession::Object(std::string_view path) const {

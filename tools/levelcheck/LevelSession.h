@@ -33,8 +33,11 @@ class LevelSession {
   // `levelIndex` is the position in the level list; the level is built when this returns. A level that
   // cannot be built is a std::runtime_error carrying what the run reported. The session meets the level as
   // a returning player does: the onboarding hints of a first visit, and the taps they block on purpose,
-  // are ended before the checks look at it.
-  LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed = 1);
+  // are ended before the checks look at it. With a `dataFolder` the save store is kept there (and the
+  // folder left behind), so a second session plays on from what the first saved, as the game does after a
+  // restart.
+  LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed = 1,
+               const std::filesystem::path& dataFolder = {});
   ~LevelSession();
   LevelSession(const LevelSession&) = delete;
   LevelSession& operator=(const LevelSession&) = delete;
@@ -82,6 +85,7 @@ class LevelSession {
   bool Reported(std::string_view name) const;
 
   std::filesystem::path folder_;
+  bool ownsFolder_ = true;
   std::unique_ptr<gw::SaveStore> store_;
   std::ostringstream out_;
   std::unique_ptr<gw::RunEventOutput> events_;

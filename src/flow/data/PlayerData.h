@@ -1,4 +1,5 @@
-// The saved player record (key "PlayerData"): the two currencies and the sound and vibration switches.
+// The saved player record (key "PlayerData"): the two currencies and the sound, vibration and colour-blind
+// switches (a record saved before the colour-blind switch existed reads it as off).
 // Saved whole, right after every change, by whoever changed it.
 #pragma once
 
@@ -9,6 +10,7 @@ struct PlayerData {
   int DiamondAmount = 0;
   bool IsSoundOff = false;
   bool IsVibrationOff = false;
+  bool IsColorBlindModeOn = false;
 
   bool operator==(const PlayerData&) const = default;
 
@@ -17,5 +19,6 @@ struct PlayerData {
     f.field("DiamondAmount", &PlayerData::DiamondAmount);
     f.field("IsSoundOff", &PlayerData::IsSoundOff);
     f.field("IsVibrationOff", &PlayerData::IsVibrationOff);
+    f.field("IsColorBlindModeOn", &PlayerData::IsColorBlindModeOn);
   }
 };

@@ -8,7 +8,9 @@
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelSOContainer.h"
 #include "platform/app/devui/DevMenu.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "traffic/leveltools/TrafficLevelHelper.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,13 @@ void CheatPanel::DestroyBossOre() const {
 
 void CheatPanel::OpenLevel(int index) const {
   CheatEventManager::OpenSelectedLevel.Invoke(index);
+}
+
+void CheatPanel::TeleportAllCarsToTargets() const {
+  if (!gw::World::HasCurrent()) return;
+  TrafficLevelHelper* helper = gw::FindObjectOfType<TrafficLevelHelper>();
+  if (!helper) helper = &gw::GameObject::Create("TrafficLevelHelper").AddComponent<TrafficLevelHelper>();
+  helper->TeleportAllCarsToTargets();
 }
 
 bool CheatPanel::CheatsApply() {
@@ -85,6 +94,7 @@ void CheatPanel::DrawCheats() {
   ImGui::SameLine();
   if (ImGui::Button("Open selected level")) OpenSelectedLevel();
   if (levelCount > 0) ImGui::TextDisabled("List positions 0 to %d", levelCount - 1);
+  if (ImGui::Button("Teleport all cars to targets")) TeleportAllCarsToTargets();
 }
 
 void CheatPanel::DrawRecords() {
@@ -96,6 +106,7 @@ void CheatPanel::DrawRecords() {
   ImGui::InputInt("DiamondAmount", &player.DiamondAmount);
   ImGui::Checkbox("IsSoundOff", &player.IsSoundOff);
   ImGui::Checkbox("IsVibrationOff", &player.IsVibrationOff);
+  ImGui::Checkbox("IsColorBlindModeOn", &player.IsColorBlindModeOn);
   ImGui::InputInt("RealLevelIndex", &level.RealLevelIndex);
   ImGui::InputInt("FakeLevelIndex", &level.FakeLevelIndex);
   ImGui::InputInt("PlayerLevelIndex", &level.PlayerLevelIndex);

@@ -1,5 +1,6 @@
 // The game's page of the development menu: the five cheat entries (give gold, give diamond, level up,
-// destroy boss ore — an instant win — and open the level typed into the level-index field) and an editor
+// destroy boss ore — an instant win — and open the level typed into the level-index field), the level
+// tools' teleport of every convoy to its last target, and an editor
 // of the three saved records. The cheats go out through the cheat notifications, which the play scene's
 // cheat manager applies (nothing happens while none is enabled); the editor is a VariableEditorTool of the
 // panel's own, which follows every load of the records and saves edits back. The button functions are
@@ -30,6 +31,9 @@ class CheatPanel {
   // `levelIndex` is a position in the level list, from 0.
   void OpenLevel(int levelIndex) const;
   void OpenSelectedLevel() const { OpenLevel(levelIndex); }
+  // The level tools' teleport: while a level is played every convoy jumps to its last target (else the
+  // tools' warning). Uses the level's TrafficLevelHelper, or one made for the loaded scene.
+  void TeleportAllCarsToTargets() const;
   // Whether an enabled cheat manager will apply the cheats.
   static bool CheatsApply();
 

@@ -116,6 +116,13 @@ GameObject& AssetDatabase::PrototypeHolder() {
   return holder;
 }
 
+std::string AssetDatabase::TemplatePathOf(const GameObject& prototype) const {
+  for (const auto& [path, loaded] : templates_) {
+    if (loaded.root.get() == &prototype) return path;
+  }
+  return {};
+}
+
 const LoadedTemplate& AssetDatabase::Template(std::string_view path) {
   const std::string key = NormalizePath(path);
   GameObject& holder = PrototypeHolder();

@@ -50,6 +50,8 @@ class AssetDatabase {
   // The prototype of the current World; copy it with World::Instantiate.
   GameObject& LoadTemplate(std::string_view path) { return *Template(path).root; }
   const LoadedTemplate& Template(std::string_view path);
+  // The path of the loaded template whose prototype root is `prototype`; empty for any other object.
+  std::string TemplatePathOf(const GameObject& prototype) const;
 
   // ---- scenes: `{"objects": [<object>...]}` ----
   // Builds scenes/<name>.json into `scene`; returns the new root objects.

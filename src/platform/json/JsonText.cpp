@@ -17,30 +17,34 @@ namespace {
 
 // Builds the document from the parser's events, as the library's own DOM parser does, but keeps the path
 // to the value being read and the details of a problem instead of throwing.
+template <typename Json>
 class DocumentBuilder {
  public:
   explicit DocumentBuilder(std::string_view text) : text_(text) {}
 
-  json& root() { return root_; }
+  Json& root() { return root_; }
   const std::optional<JsonTextProblem>& problem() const { return problem_; }
 
-  bool null() { return Add(json(nullptr)); }
-  bool boolean(bool value) { return Add(json(value)); }
-  bool number_integer(json::number_integer_t value) { return Add(json(value)); }
-  bool number_unsigned(json::number_unsigned_t value) { return Add(json(value)); }
-  bool number_float(json::number_float_t value, const json::string_t&) { return Add(json(value)); }
-  bool string(json::string_t& value) { return Add(json(std::move(value))); }
-  bool binary(json::binary_t& value) { return Add(json::binary(std::move(value))); }
-  bool start_object(std::size_t) { return Open(json::object()); }
-  bool key(json::string_t& key) {
+  bool null() { return Add(Json(nullptr)); }
+  bool boolean(bool value) { return Add(Json(value)); }
+  bool number_integer(typename Json::number_integer_t value) { return Add(Json(value)); }
+  bool number_unsigned(typename Json::number_unsigned_t value) { return Add(Json(value)); }
+  bool number_float(typename Json::number_float_t value, const typename Json::string_t&) {
+    return Add(Json(value));
+  }
+  bool string(typename Json::string_t& value) { return Add(Json(std::move(value))); }
+  bool binary(typename Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool key(typename Json::string_t& key) {
     key_ = std::move(key);
     return true;
   }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(json::array()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
   bool end_array() { return Close(); }
 
-  bool parse_error(std::size_t position, const std::string& lastToken, const json::exception& error) {
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const typename Json::exception& error) {
     JsonTextProblem problem;
     const std::string what = error.what();
     if (error.id == 406) {
@@ -78,31 +82,31 @@ class DocumentBuilder {
  private:
   // An object or array being filled, and its JSON pointer.
   struct OpenContainer {
-    json* container;
+    Json* container;
     std::string pointer;
   };
 
-  json* Place(json&& value) {
+  Json* Place(Json&& value) {
     if (open_.empty()) {
       root_ = std::move(value);
       return &root_;
     }
-    json& top = *open_.back().container;
+    Json& top = *open_.back().container;
     if (top.is_array()) {
       top.push_back(std::move(value));
       return &top.back();
     }
-    json& slot = top[key_];
+    Json& slot = top[key_];
     slot = std::move(value);
     return &slot;
   }
 
-  bool Add(json&& value) {
+  bool Add(Json&& value) {
     Place(std::move(value));
     return true;
   }
 
-  bool Open(json&& container) {
+  bool Open(Json&& container) {
     const std::string pointer = PointerOfNext();
     open_.push_back({Place(std::move(container)), pointer});
     return true;
@@ -137,7 +141,7 @@ class DocumentBuilder {
   }
 
   std::string_view text_;
-  json root_;
+  Json root_;
   std::vector<OpenContainer> open_;
   std::string key_;
   std::optional<JsonTextProblem> problem_;
@@ -151,9 +155,12 @@ std::string JsonTextProblem::Describe() const {
   return "at " + (pointer.empty() ? std::string("/") : pointer) + ": " + reason + " (" + place + ")";
 }
 
-std::optional<JsonTextProblem> ParseJson(std::string_view text, json& out) {
-  DocumentBuilder builder(text);
-  const bool parsed = json::sax_parse(text.begin(), text.end(), &builder);
+namespace {
+
+template <typename Json>
+std::optional<JsonTextProblem> ParseDocument(std::string_view text, Json& out) {
+  DocumentBuilder<Json> builder(text);
+  const bool parsed = Json::sax_parse(text.begin(), text.end(), &builder);
   if (builder.problem()) return builder.problem();
   if (!parsed) {
     JsonTextProblem unknown;
@@ -162,6 +169,16 @@ std::optional<JsonTextProblem> ParseJson(std::string_view text, json& out) {
   }
   out = std::move(builder.root());
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<JsonTextProblem> ParseJson(std::string_view text, json& out) {
+  return ParseDocument(text, out);
+}
+
+std::optional<JsonTextProblem> ParseJson(std::string_view text, nlohmann::ordered_json& out) {
+  return ParseDocument(text, out);
 }
 
 std::optional<int> JsonInt(const json& value) {

@@ -26,6 +26,8 @@ struct JsonTextProblem {
 
 // Parses the whole of `text` into `out` (left as it was on a problem).
 std::optional<JsonTextProblem> ParseJson(std::string_view text, nlohmann::json& out);
+// The same, keeping the members of each object in the order of the text (for tools that write it back).
+std::optional<JsonTextProblem> ParseJson(std::string_view text, nlohmann::ordered_json& out);
 
 // The value as an int when it is an integer in the 32-bit range (unsigned ones too), else nothing.
 std::optional<int> JsonInt(const nlohmann::json& value);

@@ -22,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/detection/RoadObstacleHit.h"
 #include "traffic/light/TrafficLightController.h"
 #include "traffic/movement/DummyMovementController.h"
 #include "traffic/movement/VehicleManager.h"
@@ -113,6 +114,10 @@ void CarController::OnEnable() {
 void CarController::OnDisable() {
   EventManager::StopEveryCar.Remove(*this, &CarController::StopCarOnCrash);
   EventManager::ResetEveryCar.Remove(*this, &CarController::ReturnToOrigin);
+}
+
+void CarController::OnTriggerEnter(gw::Collider& other) {
+  RoadObstacleHit::OnCarBodyTouch(*this, other);
 }
 
 void CarController::Start() {

@@ -17,8 +17,9 @@
 //   - particle systems: exhaust smoke, and brake lights tagged "StopLight";
 //   - the crash and out-of-screen effect markers.
 // On the car's own object: this behaviour, a PathFollower, a VehicleMovementController and the tap
-// collider (tagged "Vehicle", as are all colliders other cars' detectors should see). The car's parent is
-// its CarAreaController.
+// collider (tagged "Vehicle", as are all colliders other cars' detectors should see), which is also the
+// car's body: a road obstacle it touches while the car drives is hit. The car's parent is its
+// CarAreaController.
 #pragma once
 
 #include <string>
@@ -155,6 +156,9 @@ class CarController : public Triggerable, public IInteractable, public gw::PathF
 
   void OnPathEndReached() override { AStarDestinationReachScanning(); }
   void OnFollowerMoved() override { CheckVisibility(); }
+  // The body collider: a pedestrian or patrol that touches the driving car anywhere loses the level.
+  void OnTriggerEnter(gw::Collider& other) override;
+  void OnTriggerStay(gw::Collider& other) override { OnTriggerEnter(other); }
 
  protected:
   void Awake() override;

@@ -1,10 +1,8 @@
 #include "traffic/detection/ColliderDetector.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/events/EventManager.h"
-#include "platform/log/Debug.h"
 #include "platform/nav/PathFollower.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -84,7 +82,7 @@ void ColliderDetector::OnRoadObstacleAhead(CarController& self, gw::Collider& ot
     if (!light->IsGreen() && pathFollower && pathFollower->canMove && self.isMoving)
       RegisterWithLight(self, *light);
   } else if (!self.isReturningToOrigin) {
-    HitObstacle(other);
+    RoadObstacleHit::Hit(other, transform());
   }
   if (self.isMoving && !self.isReturningToOrigin) self.OnAnyObstacleDetected(EmojiType::Sad);
 }
@@ -110,16 +108,6 @@ void ColliderDetector::SetNewDirectionWhenStoppedByLight(CarController& self, Tr
   if (!light.IsConvoyNeedANewDirIndicator(area)) return;
   area.UpdateDirectionArrow(light.GetNewDirectionFromStopPoint(area));
   self.ArrowIndicatorAppearToggle(true);
-}
-
-void ColliderDetector::HitObstacle(gw::Collider& other) {
-  gw::Debug::LogWarning(std::string(kHitWarning) + other.gameObject().name());
-  other.SetEnabled(false);
-  ICarHitTarget* target = other.gameObject().GetComponentInParent<ICarHitTarget>();
-  if (target) target->OnHitCar(transform());
-  // Pedestrians take the hit themselves; the patrol is a bare obstacle.
-  EventManager::ReportLoseReason.Invoke(target ? LoseReason::PedestrianHit : LoseReason::PatrolHit);
-  EventManager::SetLose.Invoke();
 }
 
 void ColliderDetector::FailWithRemoteChecked() {

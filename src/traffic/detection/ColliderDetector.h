@@ -3,7 +3,8 @@
 // lies straight ahead (hit by a 10-unit ray along the detector's forward) is acted on at most once every
 // 0.5 s: a car of another colour or kind is an accident; one of the same colour and kind from another
 // convoy is a merge; a red light's stop barrier makes the convoy register with that light and stop; any
-// other road obstacle is hit and loses the level. Keys on the road are collected on first contact.
+// other road obstacle is hit and loses the level (RoadObstacleHit, which the car's body collider also
+// applies to whatever touches the car's sides). Keys on the road are collected on first contact.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
 #include "platform/scene/Ref.h"
+#include "traffic/detection/RoadObstacleHit.h"
 
 namespace gw {
 class PathFollower;
@@ -30,8 +32,7 @@ class ColliderDetector : public gw::Behaviour {
   static constexpr float kBackOffSeconds = 0.2f;
   static constexpr float kBackOffScaleDivisor = 4.75f;
   static constexpr const char* kVehicleTag = "Vehicle";
-  static constexpr const char* kRoadObstacleTag = "RoadObstacle";
-  static constexpr const char* kHitWarning = "CrashedToHit: ";
+  static constexpr const char* kRoadObstacleTag = RoadObstacleHit::kRoadObstacleTag;
 
   static void Fields(gw::FieldList<ColliderDetector>& f);
   static void Methods(gw::MethodList<ColliderDetector>& m) {
@@ -57,7 +58,6 @@ class ColliderDetector : public gw::Behaviour {
   void RegisterWithLight(CarController& self, TrafficLightController& light);
   void SetNewDirectionWhenStoppedByLight(CarController& self, TrafficLightController& light,
                                          CarAreaController& area);
-  void HitObstacle(gw::Collider& other);
   static void FailWithRemoteChecked();
 
   std::vector<gw::RaycastHit> hits_;  // reused by every look ahead

@@ -1,1 +1,1 @@
-list(APPEND GW_TRAFFIC_SOURCES detection/ColliderDetector.cpp)
+list(APPEND GW_TRAFFIC_SOURCES detection/ColliderDetector.cpp detection/RoadObstacleHit.cpp)

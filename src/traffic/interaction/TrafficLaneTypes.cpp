@@ -2,9 +2,13 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "traffic/area/CarAreaController.h"
+#include "traffic/cues/ColorBlindCues.h"
 #include "traffic/interaction/InteractionExternalTrigger.h"
 #include "traffic/interaction/InteractiveTrigger.h"
 #include "traffic/interaction/PlayerInteractionManager.h"
+#include "traffic/leveltools/GizmoController.h"
+#include "traffic/leveltools/ObjectSpawner.h"
+#include "traffic/leveltools/TrafficLevelHelper.h"
 #include "traffic/light/TrafficLightController.h"
 #include "traffic/locks/LightLockHandler.h"
 #include "traffic/locks/LightUnlockKey.h"
@@ -27,6 +31,10 @@ void RegisterTrafficLaneTypes() {
   gw::RegisterComponent<PatrolObject>();
   gw::RegisterComponent<PedestrianWalkAnimator>();
   gw::RegisterComponent<FrontWallController>();
+  gw::RegisterComponent<GizmoController>();
+  gw::RegisterComponent<TrafficLevelHelper>();
+  gw::RegisterComponent<ObjectSpawner>();
+  gw::RegisterComponent<ColorBlindCues>();
 }
 
 }  // namespace traffic

@@ -22,6 +22,8 @@ void SettingsPanelView::Fields(gw::FieldList<SettingsPanelView>& f) {
   f.field("soundOffImg", &SettingsPanelView::soundOffImg);
   f.field("vibrationOnImg", &SettingsPanelView::vibrationOnImg);
   f.field("vibrationOffImg", &SettingsPanelView::vibrationOffImg);
+  f.field("colorBlindOnImg", &SettingsPanelView::colorBlindOnImg);
+  f.field("colorBlindOffImg", &SettingsPanelView::colorBlindOffImg);
 }
 
 void SettingsPanelView::Start() {
@@ -32,6 +34,7 @@ void SettingsPanelView::Start() {
   const PlayerData& player = dataManager->playerData;
   ShowSound(!player.IsSoundOff);
   ShowVibration(!player.IsVibrationOff);
+  ShowColorBlind(player.IsColorBlindModeOn);
 }
 
 void SettingsPanelView::Show() {
@@ -71,6 +74,14 @@ void SettingsPanelView::VibrationButton() {
   SavePlayerData();
 }
 
+void SettingsPanelView::ColorBlindButton() {
+  if (!dataManager) return;
+  PlayerData& player = dataManager->playerData;
+  player.IsColorBlindModeOn = !player.IsColorBlindModeOn;
+  ShowColorBlind(player.IsColorBlindModeOn);
+  SavePlayerData();
+}
+
 void SettingsPanelView::ShowSound(bool isOn) {
   ShowPair(soundOnImg, soundOffImg, isOn);
   gw::AudioListener::SetVolume(isOn ? 1.f : 0.f);
@@ -78,6 +89,10 @@ void SettingsPanelView::ShowSound(bool isOn) {
 
 void SettingsPanelView::ShowVibration(bool isOn) {
   ShowPair(vibrationOnImg, vibrationOffImg, isOn);
+}
+
+void SettingsPanelView::ShowColorBlind(bool isOn) {
+  ShowPair(colorBlindOnImg, colorBlindOffImg, isOn);
 }
 
 void SettingsPanelView::SavePlayerData() const {

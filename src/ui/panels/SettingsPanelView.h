@@ -1,4 +1,6 @@
-// The settings view: sound and vibration toggles kept in the saved player record. Each toggle flips its
+// The settings view: sound, vibration and colour-blind toggles kept in the saved player record (the
+// colour-blind cues mark each car colour and each lamp by shape; ColorBlindCues draws them and follows the
+// flag at once). Each toggle flips its
 // flag, swaps its on and off pictures and saves "PlayerData" at once; the sound toggle also sets the
 // engine's master volume (0 off, 1 on), which is set nowhere else, so the saved sound setting takes
 // effect on the view's first frame. The haptics service reads the vibration flag itself. While the card is
@@ -23,6 +25,8 @@ class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
   gw::Ref<gw::GameObject> soundOffImg;
   gw::Ref<gw::GameObject> vibrationOnImg;
   gw::Ref<gw::GameObject> vibrationOffImg;
+  gw::Ref<gw::GameObject> colorBlindOnImg;
+  gw::Ref<gw::GameObject> colorBlindOffImg;
 
   static void Fields(gw::FieldList<SettingsPanelView>& f);
 
@@ -32,10 +36,12 @@ class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
   static void Methods(gw::MethodList<SettingsPanelView>& m) {
     m.method("SoundButton", &SettingsPanelView::SoundButton);
     m.method("VibrationButton", &SettingsPanelView::VibrationButton);
+    m.method("ColorBlindButton", &SettingsPanelView::ColorBlindButton);
   }
 
   void SoundButton();
   void VibrationButton();
+  void ColorBlindButton();
 
  protected:
   void OnDisable() override;
@@ -44,6 +50,7 @@ class SettingsPanelView : public Tessaly::UIViewManager::ViewBase {
  private:
   void ShowSound(bool isOn);
   void ShowVibration(bool isOn);
+  void ShowColorBlind(bool isOn);
   void SavePlayerData() const;
   void PauseGame(bool pause);
 

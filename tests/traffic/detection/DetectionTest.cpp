@@ -162,16 +162,49 @@ TEST_F(DetectionTest, HittingAnObstacleLosesTheLevelOnce) {
   EXPECT_EQ(pedestrian->hitBy.size(), 1u);
 }
 
-TEST_F(DetectionTest, AnObstacleBesideTheCarIsIgnored) {
+TEST_F(DetectionTest, AnObstacleInTheSideOfTheDetectorButNotAheadIsIgnoredByIt) {
   CarAreaController* lane = nullptr;
   BuildLevel([&] {
     lane = &Lane("Lane", 0.f, 0.f, {0.f});
-    lane->targets.front()->SetPosition({0.f, 0.f, 8.f});
-    // Its edge reaches into the side of the front detector's volume, clear of the ray straight ahead.
-    MakeObstacle("Kerbside", {0.5f, 0.f, 4.f});
+    // Its corner reaches into the side of the front detector's volume, clear of the ray straight ahead
+    // and of the standing car's body.
+    MakeObstacle("Kerbside", {0.5f, 0.f, kDetectorOffset + 0.35f});
   });
+  RunSeconds(2.f);
+  EXPECT_EQ(loses, 0);
+  EXPECT_FALSE(Car(*lane).isMoving);
+}
+
+// The body rule: what the car's sides sweep over is hit even when the front detector's ray never meets it.
+TEST_F(DetectionTest, AnObstacleTheBodyBrushesInPassingLosesTheLevelOnce) {
+  CarAreaController* lane = nullptr;
+  HitRecorder* kerbside = nullptr;
+  BuildLevel([&] {
+    lane = &Lane("Lane", 0.f, 0.f, {0.f, -1.25f});
+    lane->targets.front()->SetPosition({0.f, 0.f, 8.f});
+    // From x 0.2: inside the car body's half width (0.4), outside the detector's (0.25).
+    kerbside = &MakeObstacle("Kerbside", {0.5f, 0.f, 4.f}).AddComponent<HitRecorder>();
+  });
+  gw::LogCapture log;
   lane->MoveTheConvoy();
-  ASSERT_TRUE(RunUntil([&] { return Car(*lane).isReached; }, 6.f));
+  ASSERT_TRUE(RunUntil([&] { return loses > 0; }));
+  EXPECT_EQ(kerbside->hitBy, (std::vector<gw::Transform*>{&Car(*lane).transform()}))
+      << "told by the car's body, whose forward is the car's heading";
+  EXPECT_TRUE(log.Contains("CrashedToHit: Kerbside", gw::LogType::Warning));
+  EXPECT_FALSE(Car(*lane).isMoving);
+  EXPECT_FALSE(Car(*lane, 1).isMoving) << "the head stops its convoy";
+  RunSeconds(2.f);
+  EXPECT_EQ(loses, 1) << "the second car's body passes the switched-off obstacle";
+  EXPECT_EQ(kerbside->hitBy.size(), 1u);
+}
+
+// Standing cars and cars sliding back after an accident are not driving into anything.
+TEST_F(DetectionTest, AnObstacleTouchingAStandingCarsBodyIsNotAHit) {
+  BuildLevel([&] {
+    Lane("Lane", 0.f, 0.f, {0.f});
+    MakeObstacle("Patrol", {0.5f, 0.f, 0.f});
+  });
+  RunSeconds(2.f);
   EXPECT_EQ(loses, 0);
 }
 

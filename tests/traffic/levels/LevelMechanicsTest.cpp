@@ -170,6 +170,29 @@ TEST_F(LevelMechanicsTest, SendingTheConvoyIntoGrandmaLosesTheLevel) {
   EXPECT_TRUE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
 }
 
+// Tapping the pink car soon after the light sets grandma walking off the crossing while the navy convoy
+// drives up to her. Tapped 10 frames after the light, the head car's centre ray clears her about 0.2 s
+// before its body does: the body touch loses (it once let the convoy drive through her and win). Tapped
+// at once, she is off the lane before the convoy arrives: no touch, the level is won.
+TEST_F(LevelMechanicsTest, TheConvoyLosesWhenItsBodyBrushesGrandmaAsSheStepsOffTheCrossing) {
+  struct Timing {
+    int framesAfterTheLight;
+    bool loses;
+  };
+  for (const Timing timing : {Timing{10, true}, Timing{16, true}, Timing{0, false}}) {
+    SCOPED_TRACE(timing.framesAfterTheLight);
+    LevelSession session(GW_ASSETS_DIR, 7);
+    session.RunSeconds(2.f);
+    session.Tap("Lights/Light");
+    session.RunFrames(timing.framesAfterTheLight);
+    session.Tap("CarAreas/Pinks/Car_Pink_1");
+    session.RunUntilOutcome(10.f);
+    EXPECT_EQ(session.Lost(), timing.loses) << session.Report();
+    EXPECT_EQ(session.Won(), !timing.loses);
+    EXPECT_EQ(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled, timing.loses);
+  }
+}
+
 // "Moves: 4" allows four releases. A crash wastes one; the last release that clears the level wins.
 TEST_F(LevelMechanicsTest, TheLastMoveOfTheBudgetCanStillClearTheLevel) {
   LevelSession session(GW_ASSETS_DIR, 8);

@@ -28,6 +28,14 @@ class ObstacleTest : public LaneFixture {
     patrol.onMoveStopped.AddListener([this] { ++events.stopped; });
   }
   gw::Vector3 WalkerAt() const { return pedestrian->person.walkingPersonContainer->localPosition(); }
+  // Inside BuildLevel: the floor and a lane driving up +z from the origin with one car, which it returns.
+  CarController& MakeFloorAndLane(int cars = 1) {
+    MakeFloor();
+    CarAreaController& lane = MakeArea("Lane", gw::Vector3::zero(), 0.f, {{0.f, 0.f, 20.f}});
+    CarController& head = MakeCar(lane, gw::Vector3::zero());
+    for (int i = 1; i < cars; ++i) MakeCar(lane, {0.f, 0.f, -1.25f * static_cast<float>(i)});
+    return head;
+  }
 
   std::optional<Pedestrian> pedestrian;
   PatrolLog events;
@@ -36,10 +44,7 @@ class ObstacleTest : public LaneFixture {
 TEST_F(ObstacleTest, ACarHittingAPedestrianLosesOnceAndFlingsItsLimbs) {
   CarController* car = nullptr;
   BuildLevel([&] {
-    MakeFloor();
-    CarAreaController& lane = MakeArea("Lane", gw::Vector3::zero(), 0.f, {{0.f, 0.f, 20.f}});
-    car = &MakeCar(lane, gw::Vector3::zero());
-    MakeCar(lane, {0.f, 0.f, -1.25f});
+    car = &MakeFloorAndLane(2);
     pedestrian.emplace(MakePedestrian({0.f, 0.f, 4.f}, {0.f, 0.f, 4.f}, false));
   });
   gw::LogCapture log;
@@ -53,6 +58,40 @@ TEST_F(ObstacleTest, ACarHittingAPedestrianLosesOnceAndFlingsItsLimbs) {
   const gw::Vector3 torso = pedestrian->limbs[0]->transform().position();
   EXPECT_GT(torso.z, 4.05f) << "flung along the car's heading";
   EXPECT_GT(torso.y, -0.2f) << "and landed on the floor: " << torso;
+}
+
+// She stands where the car's side passes: neither the front detector's volume nor its ray meets her,
+// the body does.
+TEST_F(ObstacleTest, ACarWhoseSideBrushesAPedestrianLoses) {
+  CarController* car = nullptr;
+  BuildLevel([&] {
+    car = &MakeFloorAndLane();
+    pedestrian.emplace(MakePedestrian({0.6f, 0.f, 4.f}, {0.6f, 0.f, 4.f}, false));
+  });
+  car->carAreaController->MoveTheConvoy();
+  RunSeconds(2.f);
+  EXPECT_EQ(loses, 1);
+  EXPECT_TRUE(pedestrian->person.isRagDolledEnabled);
+  EXPECT_FALSE(car->isMoving);
+}
+
+TEST_F(ObstacleTest, ACarStoppingAtARedLightJustShortOfAPedestrianDoesNotLose) {
+  CarController* car = nullptr;
+  BuildLevel([&] {
+    car = &MakeFloorAndLane();
+    MakeLight("Light", {0.f, 0.f, 3.f}, 0.f, {0.f, 0.f, 2.4f});
+    // She walks back and forth across the lane just beyond the barrier.
+    pedestrian.emplace(MakePedestrian({-2.f, 0.f, 3.45f}, {2.f, 0.f, 3.45f}));
+  });
+  car->carAreaController->MoveTheConvoy();
+  RunSeconds(4.f);
+  EXPECT_FALSE(car->isMoving) << "stopped at the barrier";
+  const float front = car->transform().position().z + kCarBodySize.z * 0.5f;
+  const float herNearSide = 3.45f - 0.25f;
+  EXPECT_LT(front, herNearSide) << "the body stops short of her";
+  EXPECT_GT(front, herNearSide - 0.5f) << "close in front of her";
+  EXPECT_EQ(loses, 0);
+  EXPECT_FALSE(pedestrian->person.isRagDolledEnabled);
 }
 
 TEST_F(ObstacleTest, TheRagDollIsReleasedOnceAlongItsOwnForwardWithoutAHitter) {

@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES cues/ColorBlindCues.cpp)

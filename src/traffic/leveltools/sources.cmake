@@ -1,0 +1,1 @@
+list(APPEND GW_TRAFFIC_SOURCES leveltools/ObjectSpawner.cpp leveltools/TrafficLevelHelper.cpp)
