@@ -22,8 +22,9 @@ long Rounded(float value) {
   return std::lround(value * 4.f);
 }
 
+// A car that has driven off the screen only has its exit left: nothing stands out there to meet it.
 bool Gone(const CarController* car) {
-  return !car || car->isReached || !car->gameObject().activeInHierarchy();
+  return !car || car->isReached || !car->isVisible || !car->gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -109,6 +110,11 @@ bool Playthrough::Still() const {
   });
 }
 
+bool Playthrough::AllGone() const {
+  return std::all_of(cars_.begin(), cars_.end(),
+                     [](const gw::Ref<CarController>& car) { return Gone(car.get()); });
+}
+
 Outcome Playthrough::outcome() const {
   if (session_.Lost()) return Outcome::Lost;
   if (session_.Won()) return Outcome::Won;
@@ -126,7 +132,7 @@ Outcome Playthrough::Settle() {
       stillSince = frame_;
     }
     if (stillSince >= 0 && frame_ - start >= Frames(kSettleAfterTap) &&
-        frame_ - stillSince >= Frames(kStillFor))
+        frame_ - stillSince >= Frames(kStillFor) && !AllGone())
       return Outcome::Playing;
     Step();
   }

@@ -1,7 +1,7 @@
 // One attempt at a level driven by a list of taps, for the solver: the taps are replayed at the frames
 // they were first made on (the headless run is repeatable, so the same taps at the same frames always
 // reach the same state), and after a tap the run goes on until the level settles — every car stopped,
-// arrived or gone, nothing sliding back — or is decided. While it runs it notes the mechanics the
+// arrived or off the screen, nothing sliding back — or is decided. While it runs it notes the mechanics the
 // attempt used (a merge, a crash, a key), and it describes a settled state as a key for the search's
 // memo and offers the taps a player could make there.
 #pragma once
@@ -39,7 +39,7 @@ class Playthrough {
   // Game seconds after a tap before the level may count as settled (the light's opening delay and the
   // convoy's start come first), and how long everything must then stand still.
   static constexpr float kSettleAfterTap = 0.6f;
-  static constexpr float kStillFor = 0.4f;
+  static constexpr float kStillFor = 0.3f;
   // A level that has not settled this long after a tap is stuck (a convoy that never stops).
   static constexpr float kSettleLimit = 40.f;
   // The camera's opening move, before which nothing is tapped.
@@ -79,6 +79,7 @@ class Playthrough {
   void Step();
   void Observe();
   bool Still() const;
+  bool AllGone() const;  // then only the win is left to come
   std::string PathOf(const gw::GameObject& object) const;
 
   levelcheck::LevelSession& session_;

@@ -1,10 +1,13 @@
 #include "solve/Solver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
+#include "solve/LevelVerdict.h"
 
 namespace solve {
 namespace {
@@ -112,6 +115,8 @@ SolveResult Solver::Solve(unsigned forbidden, const std::vector<Tap>& prefix) {
       std::vector<Tap> taps = base;
       taps.push_back(play_.TapNow(candidates[c]));
       const Outcome outcome = play_.Settle();
+      if (std::getenv("GW_SOLVE_TRACE"))
+        std::cerr << Describe(taps) << " -> " << static_cast<int>(outcome) << " " << play_.StateKey() << "\n";
       if (play_.mechanicsUsed() & forbidden) continue;
       if (outcome == Outcome::Lost || outcome == Outcome::Stuck) {
         result.anyLoss = result.anyLoss || outcome == Outcome::Lost;

@@ -20,7 +20,7 @@ namespace solve {
 
 struct SolveLimits {
   int maxStates = 4000;  // states searched before the search gives up
-  int extraDepth = 2;    // how far past par the search goes on, to count dead ends
+  int extraDepth = 1;    // how far past par the search goes on, to count dead ends
 };
 
 struct SolveResult {

@@ -3,6 +3,7 @@
 // searched and the time taken; with --verify it also checks each level against what its file records
 // (its par, the mechanic it teaches) and probes the timing of taps.
 //   gw_solve [--assets DIR] (--all | --level N) [--verify] [--timing] [--max-states N] [--show-win]
+// GW_SOLVE_TRACE=1 prints every attempt the search plays (its taps, outcome and state key).
 // Exits with 0 when every level is solved (and, with --verify, passes its checks), 1 when one is not or
 // cannot be built, 2 on a bad command line.
 #include <chrono>
