@@ -341,9 +341,8 @@ boss_merge_keys = three_strips(
 boss_all = three_strips(
     lambda lv: merge_lane(lv, "M", THREE[0], "Green", -1, back=2),
     lambda lv: crossing_lanes(lv, "P", THREE[1], THREE[2], ["Pink"] * 2, ["NavyBlue"] * 2, sensor_light=True))
-boss_crash_merge = three_strips(
+wide_crash_merge = three_strips(
     lambda lv: merge_lane(lv, "M", THREE[0], "Purple", -1, back=2),
-    lambda lv: order_lane(lv, "E", THREE[1], ["Red"] * 2),
     lambda lv: crash_lane(lv, "C", THREE[2], +1, "Blue", "Yellow"))
 
 
@@ -389,7 +388,7 @@ PACK = [
     (_(kinds_two), "Buses and Trucks", "crash", False),
     (_(wide_two, (BUS, TRUCK)), "Big Wheels", "", False),
     (_(wide_two, (TRUCK, BUS)), "Heavy Lanes", "", False),
-    (_(boss_crash_merge), "Everything at Once", "merge", False),
+    (_(wide_crash_merge), "Everything at Once", "crash", False),
     (_(keys_crossing), "Keys and Crossing", "key", False),
     (_(merge_crossing, 5), "Tight Works", "moves", False),
     (_(crossing_three, "order", 5), "Counted Crossing", "moves", False),
@@ -401,9 +400,9 @@ PACK = [
     (_(boss_crash_cross, 6), "Crash Budget", "moves", False),
     (_(merge_crash), "Works and Crash", "crash", False),
     (_(boss_merge_keys, 7), "Locked Works", "moves", False),
-    (_(boss_crash_merge, 8), "Last Stretch", "moves", False),
+    (_(wide_crash_merge, 6), "Last Stretch", "moves", False),
     (_(crossing_three, "light", 5), "Final Crossing", "moves", False),
-    (_(boss_crash_merge, 9), "Final Boss", "moves", True),                             # 60
+    (_(boss_all, 5), "Final Boss", "moves", True),                             # 60
 ]
 
 # What gw_solve proves of each level: number -> par. 0 until the solver has been run.
@@ -444,6 +443,7 @@ PARS = {
     34: 3,
     35: 4,
     36: 3,
+    37: 5,
     38: 3,
     39: 2,
     40: 4,
@@ -452,6 +452,7 @@ PARS = {
     43: 4,
     44: 2,
     45: 2,
+    46: 5,
     47: 3,
     48: 4,
     49: 4,
@@ -460,9 +461,12 @@ PARS = {
     52: 3,
     53: 4,
     54: 4,
+    55: 5,
     56: 5,
     57: 4,
+    58: 5,
     59: 3,
+    60: 4,
 }
 
 # What the nine teaching levels teach.
