@@ -83,6 +83,9 @@ class Level:
         self.size = size
         self.center = center
         self.moves = moves
+        self.boss = False
+        self.par = 0  # fewest taps that win, as gw_solve proves it (recorded by pack.py)
+        self.teaches = ""  # the mechanic the level cannot be won without
         self.areas = []
         self.lights = []
         self.roads = []
@@ -181,9 +184,18 @@ class Level:
         self.lights.append(light)
         return light
 
-    def key(self, at, light):
-        self.obstacles.append(place("templates/traffic/LightKey.json", name="Key", oid="key", pos=(at[0], 0, at[1]),
+    def key(self, at, light, oid="key"):
+        self.obstacles.append(place("templates/traffic/LightKey.json", name="Key", oid=oid, pos=(at[0], 0, at[1]),
                                     fields={"key": {"connectedLight": ref(light.lid + "/light")}}))
+
+    def works(self, tag, at, toward, length=0.4):
+        """A road-works cart rolling back and forth on a road, from `at` `length` along x (`toward` +1 east,
+        -1 west); touching it loses the level. It keeps to a short stretch, so that it closes the road
+        whenever a car comes."""
+        end = tag + "WorksEnd"
+        self.obstacles.append(place("templates/traffic/PatrolObstacle.json", name=tag + "Works", pos=(at[0], 0, at[1]),
+                                    rot=(0, 0 if toward > 0 else 180, 0), fields={"patrol": {"patrolEndTr": ref(end)}},
+                                    children=[obj("WorksEnd", pos=(length, 0, 0), oid=end)]))
 
     def pedestrian(self, pid, begin, yaw, length, who="Grandma", loop=False, trigger=None):
         """A pedestrian at `begin` walking `length` along `yaw` (a single trip, or back and forth); a
@@ -288,7 +300,7 @@ class Level:
 
     def definition(self):
         return {"type": "Level", "fields": {
-            "isBossLevel": False,
+            "isBossLevel": self.boss,
             "levelName": self.name,
             "levelEnvironment": {"template": "levels/environments/Level%02d.json" % self.number},
             "cameraPosition": self.camera(),
@@ -296,6 +308,8 @@ class Level:
             "cameraRotation": vec(CAMERA_PITCH, 0, 0),
             "carCount": sum(len(a.colors) for a in self.areas),
             "moveCount": self.moves,
+            "par": self.par,
+            "teaches": self.teaches,
         }}
 
     def write(self):
@@ -513,24 +527,29 @@ def level04():
 
 
 def level05():
-    """A convoy that runs into a standing convoy of its own colour joins it."""
+    """A convoy that runs into a standing convoy of its own colour joins it. The back convoy's own way
+    turns off into road works, so joining the front convoy is its only way out."""
     lv = Level(5, "Join the Queue")
-    lv.road((0, -14), (0, 15))
+    lv.road((0, -14), (0, 15), cuts=[(3.6, 5.6)])
+    lv.road((0, 4.6), (15, 4.6), cuts=[(-1, 1)])
     front = lv.area("FrontGreens", CAR, ["Green"] * 2, (0, 1.6), targets=[(0, 15)])
     lv.light_for("Light", front)
-    lv.area("BackGreens", CAR, ["Green"] * 3, (0, -3.4), targets=[(0, 15)])
+    lv.area("BackGreens", CAR, ["Green"] * 3, (0, -3.4), targets=[(0, 4.6), (15, 4.6)], arrow="ToRight")
+    lv.works("Road", (1.5, 4.6), 1)
     for p in [(-3, -5), (3.1, 3), (-3.3, 4.5), (3, -6.5)]:
         lv.tree(p)
     return lv
 
 
 def level06():
-    """A convoy driven into another colour crashes and slides back; send the one in the way first."""
+    """A convoy driven into another colour crashes and slides back. The convoy in the way is padlocked
+    and its key lies before the crossing: the blue convoy drives over it, crashes, and comes back."""
     lv = Level(6, "Mind the Crossing")
     lv.road((-15, 1), (15, 1), cuts=[(-1, 1)])
     lv.road((0, -14), (0, 15), cuts=[(0, 2)])
-    lv.area("Yellows", CAR, ["Yellow"] * 2, (0, 1), yaw=90, targets=[(15, 1)])
+    yellows = lv.area("Yellows", CAR, ["Yellow"] * 2, (0, 1), yaw=90, targets=[(15, 1)])
     lv.area("Blues", CAR, ["Blue"] * 3, (0, -2.3), targets=[(0, 15)])
+    lv.key((0, -0.9), lv.light_for("YellowLight", yellows, locked=True))
     for p in [(-2.8, -3.5), (3.2, -4), (-3, 5), (3.3, 5.5)]:
         lv.tree(p)
     return lv
@@ -563,7 +582,9 @@ def level08():
     b = lv.area("Navies", CAR, ["NavyBlue"] * 3, (0, -2.4), targets=[(0, 15)])
     lv.light_for("Light", b)
     lv.area("Pinks", CAR, ["Pink"] * 2, (-3.2, -3.0), targets=[(-3.2, 15)])
-    lv.pedestrian("Grandma", (0, 2.4), 90, 2.9, trigger=((-3.2, -0.6), 0))
+    # The sensor lies far enough up the pink road that a pink convoy sent just after the light cannot
+    # start her walk before the navy convoy reaches her.
+    lv.pedestrian("Grandma", (0, 2.4), 90, 2.9, trigger=((-3.2, 2.6), 0))
     lv.pedestrian("Grandpa", (3.6, -5.0), 0, 4.5, who="Grandpa", loop=True)
     for p in [(2.4, 6.5), (-1.6, 7.5), (-1.6, -6.5), (2.6, 2.0)]:
         lv.tree(p, 0.8)

@@ -13,9 +13,11 @@
 #include "platform/app/desktop/FramePresenter.h"
 #include "platform/app/desktop/ScriptPlayer.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/random/Random.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/scene/World.h"
+#include "platform/time/Time.h"
 #include "platform/ui/TextRasterizer.h"
 #include "services/save/SaveManager.h"
 #include "traffic/area/CarAreaController.h"
@@ -44,7 +46,10 @@ void EndOnBoardingHints() {
 
 LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelIndex, uint32_t seed,
                            const std::filesystem::path& dataFolder)
-    : folder_(dataFolder.empty() ? UniqueFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
+    : folder_(dataFolder.empty() ? UniqueFolder() : dataFolder),
+      ownsFolder_(dataFolder.empty()),
+      levelIndex_(levelIndex),
+      seed_(seed) {
   std::filesystem::create_directories(folder_);
   store_ = std::make_unique<gw::SaveStore>(folder_);
   Tessaly::SaveManager::SaveManager::UseStore(store_.get());
@@ -52,13 +57,38 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
   game::RegisterGameContent();
   events_ = std::make_unique<gw::RunEventOutput>(out_);
   runtime_ = std::make_unique<gw::GameRuntime>(assetsDir, seed);
-  Tessaly::SaveManager::SaveManager::SaveValue(Keys::LEVEL_DATA,
-                                               Ombrin::Holders::LevelData{levelIndex, levelIndex, 0, 0});
+  PointAtLevel();
   runtime_->Start("");  // the boot scene: the application's injection context and remote records
   runtime_->Tick(kFrame);
   runtime_->world().LoadScene("PlayScene");
   runtime_->Tick(kFrame);  // the load happens at the end of this frame
   runtime_->Tick(kFrame);  // the play scene's first frame builds the level
+  FindLevel();
+}
+
+void LevelSession::PointAtLevel() const {
+  Tessaly::SaveManager::SaveManager::SaveValue(Keys::LEVEL_DATA,
+                                               Ombrin::Holders::LevelData{levelIndex_, levelIndex_, 0, 0});
+}
+
+void LevelSession::Restart(int levelIndex) {
+  levelIndex_ = levelIndex;
+  Restart();
+}
+
+void LevelSession::Restart() {
+  PointAtLevel();  // a win has moved the record on
+  runtime_->world().LoadScene("PlayScene");
+  runtime_->Tick(kFrame);  // the load happens at the end of this frame
+  out_.str("");
+  out_.clear();
+  gw::TimeDriver::Reset();
+  gw::Random::InitState(seed_);
+  runtime_->Tick(kFrame);  // the play scene's first frame builds the level
+  FindLevel();
+}
+
+void LevelSession::FindLevel() {
   auto* generator = gw::FindObjectOfType<EnvironmentGenerator>();
   level_ = generator ? generator->environment() : nullptr;
   definition_ = generator ? generator->currentLevel.get() : nullptr;
@@ -68,7 +98,7 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
     for (const auto& level : {"error", "warning"}) {
       for (const std::string& line : LogLines(level)) why += "\n  " + line;
     }
-    throw std::runtime_error("no level was built for level index " + std::to_string(levelIndex) + ":" + why);
+    throw std::runtime_error("no level was built for level index " + std::to_string(levelIndex_) + ":" + why);
   }
   EndOnBoardingHints();
   if (const auto* data = gw::FindObjectOfType<DataManager>(); data && data->levelSoContainer)

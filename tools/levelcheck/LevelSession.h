@@ -42,6 +42,14 @@ class LevelSession {
   LevelSession(const LevelSession&) = delete;
   LevelSession& operator=(const LevelSession&) = delete;
 
+  // Plays the level again from its start in the same run (cheap: the game's data stays loaded): the saved
+  // level record points at the level again, the play scene is loaded afresh, and the clock and the random
+  // source start over, so that every attempt begun by Restart runs frame for frame like the others. The
+  // events and log lines reported so far are dropped.
+  void Restart();
+  // The same for another level of the list.
+  void Restart(int levelIndex);
+
   // The level's content root and its definition.
   gw::GameObject& level() const { return *level_; }
   const Vellmark::LevelBuilder::Level& definition() const { return *definition_; }
@@ -83,6 +91,8 @@ class LevelSession {
 
  private:
   bool Reported(std::string_view name) const;
+  void PointAtLevel() const;
+  void FindLevel();
 
   std::filesystem::path folder_;
   bool ownsFolder_ = true;
@@ -93,6 +103,8 @@ class LevelSession {
   gw::GameObject* level_ = nullptr;
   const Vellmark::LevelBuilder::Level* definition_ = nullptr;
   int levelCount_ = 0;
+  int levelIndex_ = 0;
+  uint32_t seed_ = 1;
 };
 
 }  // namespace levelcheck

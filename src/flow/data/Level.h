@@ -1,6 +1,7 @@
 // A level definition: the level's whole content as one template, where the camera stands for it, its move
-// budget and whether it is a boss level. Authored as a data file under assets/ and listed, in play order,
-// by the level list (LevelSOContainer).
+// budget and whether it is a boss level, and for its authors the fewest taps that win it (its par, proved
+// by the level solver) and the mechanic it teaches. Authored as a data file under assets/ and listed, in play
+// order, by the level list (LevelSOContainer).
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ class Level : public gw::DataAsset {
   gw::Vector3 cameraRotation{73.f, 0.f, 0.f};
   int carCount = 0;   // for authors only
   int moveCount = 0;  // 0 or less: no move limit
+  int par = 0;        // for authors only: the fewest taps that win, as the solver found; 0 when unknown
+  // For authors only: the mechanic the level teaches and cannot be won without ("merge", "crash", "key",
+  // "pedestrian", "moves"); empty for none.
+  std::string teaches;
 
   static void Fields(gw::FieldList<Level>& f) {
     f.field("isBossLevel", &Level::isBossLevel);
@@ -33,6 +38,8 @@ class Level : public gw::DataAsset {
     f.field("cameraRotation", &Level::cameraRotation);
     f.field("carCount", &Level::carCount);
     f.field("moveCount", &Level::moveCount);
+    f.field("par", &Level::par);
+    f.field("teaches", &Level::teaches);
   }
 };
 

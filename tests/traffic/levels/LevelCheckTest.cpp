@@ -32,7 +32,7 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& what)
 }
 
 // The shipped level list; a level added to it is checked once it is counted here.
-constexpr int kShippedLevels = 9;
+constexpr int kShippedLevels = 60;
 
 class ShippedLevel : public ::testing::TestWithParam<int> {};
 
