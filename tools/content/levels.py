@@ -592,8 +592,8 @@ def level08():
 
 
 def level09():
-    """Four moves for three convoys: a crash wastes one."""
-    lv = Level(9, "Count Your Moves", moves=4)
+    """Three moves for three convoys: a crash spends one that the level needs."""
+    lv = Level(9, "Count Your Moves", moves=3)
     lv.road((-15, 1), (15, 1), cuts=[(-1, 1), (2.2, 4.2)])
     lv.road((0, -14), (0, 15), cuts=[(0, 2)])
     lv.road((3.2, -14), (3.2, 15), cuts=[(0, 2)])

@@ -378,8 +378,8 @@ PACK = [
     (_(crossing_three, "order"), "Crossing in Order", "pedestrian", False),
     (_(merge_two, "Pink", "light", 2), "Works Ahead", "patrol", False),
     (_(merge_crossing), "Works and Walkers", "patrol", False),
-    (_(crossing_three, "free", 4), "Four Moves", "moves", False),
-    (_(merge_crash, 6), "Six Moves", "moves", False),
+    (_(crossing_three, "free", 3), "Three Moves", "moves", False),
+    (_(merge_crash, 5), "Five Moves", "moves", False),
     (_(keys_crossing), "Key on the Right", "key", False),
     (_(wide_two), "Wide Light", "", False),
     (_(boss_merge_keys), "Works Boss", "merge", True),                                 # 40
@@ -390,19 +390,19 @@ PACK = [
     (_(wide_two, (TRUCK, BUS)), "Heavy Lanes", "", False),
     (_(wide_crash_merge), "Everything at Once", "crash", False),
     (_(keys_crossing), "Keys and Crossing", "key", False),
-    (_(merge_crossing, 5), "Tight Works", "moves", False),
-    (_(crossing_three, "order", 5), "Counted Crossing", "moves", False),
+    (_(merge_crossing, 4), "Tight Works", "moves", False),
+    (_(crossing_three, "order", 4), "Counted Crossing", "moves", False),
     (_(boss_all), "Grand Boss", "pedestrian", True),                                   # 50
     (_(crash_two, "free"), "Bump Again", "crash", False),
     (_(keys_chain), "Long Chain", "key", False),
     (_(merge_two, "Purple", "merge", 2), "Twin Works", "merge", False),
-    (_(boss_one, 6), "Rush Budget", "moves", False),
-    (_(boss_crash_cross, 6), "Crash Budget", "moves", False),
+    (_(boss_one, 5), "Rush Budget", "moves", False),
+    (_(boss_crash_cross, 5), "Crash Budget", "moves", False),
     (_(merge_crash), "Works and Crash", "crash", False),
-    (_(boss_merge_keys, 7), "Locked Works", "moves", False),
-    (_(wide_crash_merge, 6), "Last Stretch", "moves", False),
-    (_(crossing_three, "light", 5), "Final Crossing", "moves", False),
-    (_(boss_all, 5), "Final Boss", "moves", True),                             # 60
+    (_(boss_merge_keys, 6), "Locked Works", "moves", False),
+    (_(wide_crash_merge, 5), "Last Stretch", "moves", False),
+    (_(crossing_three, "light", 4), "Final Crossing", "moves", False),
+    (_(boss_all, 4), "Final Boss", "moves", True),                             # 60
 ]
 
 # What gw_solve proves of each level: number -> par. 0 until the solver has been run.

@@ -131,12 +131,18 @@ Outcome Playthrough::Settle() {
     } else if (stillSince < 0) {
       stillSince = frame_;
     }
+    // With every move spent no tap can follow: the level is judged once the traffic has settled.
     if (stillSince >= 0 && frame_ - start >= Frames(kSettleAfterTap) &&
-        frame_ - stillSince >= Frames(kStillFor) && !AllGone())
+        frame_ - stillSince >= Frames(kStillFor) && !AllGone() && !MovesSpent())
       return Outcome::Playing;
     Step();
   }
   return Outcome::Stuck;
+}
+
+bool Playthrough::MovesSpent() {
+  const PlayManager* play = gw::FindObjectOfType<PlayManager>();
+  return play && play->AreMovesSpent();
 }
 
 int Playthrough::moveBudget() const {

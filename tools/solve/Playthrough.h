@@ -79,7 +79,8 @@ class Playthrough {
   void Step();
   void Observe();
   bool Still() const;
-  bool AllGone() const;  // then only the win is left to come
+  bool AllGone() const;      // then only the win is left to come
+  static bool MovesSpent();  // a budget level whose last move is spent: only its outcome is left
   std::string PathOf(const gw::GameObject& object) const;
 
   levelcheck::LevelSession& session_;

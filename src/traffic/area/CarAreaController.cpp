@@ -144,19 +144,10 @@ void CarAreaController::MoveTheConvoy() {
 
 void CarAreaController::DecreaseMoveCount() {
   playManager->DecreaseMoveCount();
-  if (playManager->AreMovesSpent()) StartCoroutine(LoseOnceTrafficSettles());
-}
-
-// The last move may still clear the level: wait until no car has driven or slid back for a while (a car
-// held behind another moves on again within it), then let the play counters judge.
-gw::Routine CarAreaController::LoseOnceTrafficSettles() {
-  const gw::Ref<VehicleManager> vehicles = gw::FindObjectOfType<VehicleManager>();
-  float settled = 0.f;
-  while (settled < kSettleSeconds) {
-    co_await gw::NextFrame{};
-    settled = vehicles && vehicles->IsAnyCarMoving() ? 0.f : settled + gw::Time::deltaTime();
-  }
-  if (playManager) playManager->LoseIfNotCleared();
+  // Judged by the scene's vehicle registry, which outlives this area (a merged convoy's area goes away).
+  if (!playManager->AreMovesSpent()) return;
+  if (VehicleManager* vehicles = gw::FindObjectOfType<VehicleManager>())
+    vehicles->JudgeOnceSettled(*playManager);
 }
 
 gw::Routine CarAreaController::ShowEmojiWithDelay(bool shouldShowEmoji, gw::Ref<CarController> carController,

@@ -32,8 +32,6 @@ class CarAreaController : public Triggerable {
   static constexpr float kMaxAngerOffset = 10.f;
   static constexpr float kDefaultWaitTimeToAnger = 5.f;  // without an effect service
   static constexpr float kDepartureEmojiDelay = 0.1f;
-  // How long every car must have stood still after the last move before a budget level is judged.
-  static constexpr float kSettleSeconds = 1.5f;
   static constexpr float kMinRemoveBlockDelay = 0.05f;
   static constexpr float kConvoySpacing = 1.25f;
 
@@ -102,7 +100,6 @@ class CarAreaController : public Triggerable {
   // The first car of the list, or null (with a warning, once) when the convoy is empty.
   CarController* FirstCar() const;
   void DecreaseMoveCount();
-  gw::Routine LoseOnceTrafficSettles();
   void HandleConvoyAngerOnWaiting();
   void IdleCheck();
   gw::Routine ShowEmojiWithDelay(bool shouldShowEmoji, gw::Ref<CarController> carController, float delayTime);

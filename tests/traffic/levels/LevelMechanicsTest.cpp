@@ -193,15 +193,12 @@ TEST_F(LevelMechanicsTest, TheConvoyLosesWhenItsBodyBrushesGrandmaAsSheStepsOffT
   }
 }
 
-// "Moves: 4" allows four releases. A crash wastes one; the last release that clears the level wins.
+// "Moves: 3" allows three releases, and the last one that clears the level wins.
 TEST_F(LevelMechanicsTest, TheLastMoveOfTheBudgetCanStillClearTheLevel) {
   LevelSession session(GW_ASSETS_DIR, 8);
   const PlayManager& play = *gw::FindObjectOfType<PlayManager>();
-  EXPECT_EQ(play.moveCount, 4);
-  session.RunSeconds(2.f);
-  session.Tap("CarAreas/Purples/Car_Purple_1");  // into the trucks standing on the crossing
-  session.RunSeconds(2.f);
   EXPECT_EQ(play.moveCount, 3);
+  session.RunSeconds(2.f);
   session.Tap("CarAreas/RedTrucks/Truck_Red_1");
   session.RunSeconds(2.5f);
   session.Tap("CarAreas/Purples/Car_Purple_1");
@@ -215,18 +212,15 @@ TEST_F(LevelMechanicsTest, TheLastMoveOfTheBudgetCanStillClearTheLevel) {
   EXPECT_FALSE(session.Lost());
 }
 
-// Two crashes leave the buses standing when the fourth move is spent: the third and fourth releases
-// still drive, a further tap releases nothing, and the level is lost once the traffic has settled.
+// A crash wastes a move and leaves the buses standing when the third is spent: the third release still
+// drives, a further tap releases nothing, and the level is lost once the traffic has settled.
 TEST_F(LevelMechanicsTest, ABudgetSpentWithCarsLeftLosesOnceTheTrafficSettles) {
   LevelSession session(GW_ASSETS_DIR, 8);
   const PlayManager& play = *gw::FindObjectOfType<PlayManager>();
   const auto& buses = session.Get<CarAreaController>("CarAreas/YellowBuses");
   session.RunSeconds(2.f);
-  for (int crash = 0; crash < 2; ++crash) {
-    session.Tap("CarAreas/Purples/Car_Purple_1");
-    session.RunSeconds(2.5f);
-  }
-  EXPECT_EQ(play.moveCount, 2);
+  session.Tap("CarAreas/Purples/Car_Purple_1");  // into the trucks standing on the crossing
+  session.RunSeconds(2.5f);
   session.Tap("CarAreas/RedTrucks/Truck_Red_1");
   session.RunSeconds(2.5f);
   EXPECT_EQ(play.moveCount, 1);
@@ -234,7 +228,7 @@ TEST_F(LevelMechanicsTest, ABudgetSpentWithCarsLeftLosesOnceTheTrafficSettles) {
   session.Tap("CarAreas/Purples/Car_Purple_1");
   session.RunSeconds(0.2f);
   EXPECT_EQ(play.moveCount, 0);
-  EXPECT_TRUE(AnyMoving(session.Get<CarAreaController>("CarAreas/Purples"))) << "the fourth release drives";
+  EXPECT_TRUE(AnyMoving(session.Get<CarAreaController>("CarAreas/Purples"))) << "the last release drives";
   session.Tap("CarAreas/YellowBuses/Bus_Yellow_1");
   session.RunSeconds(0.2f);
   EXPECT_FALSE(AnyMoving(buses)) << "with no move left a tap releases nothing";
