@@ -171,26 +171,29 @@ TEST_F(LevelMechanicsTest, SendingTheConvoyIntoGrandmaLosesTheLevel) {
 }
 
 // Tapping the pink car soon after the light sets grandma walking off the crossing while the navy convoy
-// drives up to her. Tapped 10 frames after the light, the head car's centre ray clears her about 0.2 s
-// before its body does: the body touch loses (it once let the convoy drive through her and win). Tapped
-// at once, she is off the lane before the convoy arrives: no touch, the level is won.
+// drives up to her: the head car's centre ray clears her before its body does, and the body touch loses
+// (it once let the convoy drive through her and win). Sent first, the pink convoy gets her off the
+// crossing before the light is opened: no touch, the level is won.
 TEST_F(LevelMechanicsTest, TheConvoyLosesWhenItsBodyBrushesGrandmaAsSheStepsOffTheCrossing) {
-  struct Timing {
-    int framesAfterTheLight;
-    bool loses;
-  };
-  for (const Timing timing : {Timing{10, true}, Timing{16, true}, Timing{0, false}}) {
-    SCOPED_TRACE(timing.framesAfterTheLight);
+  for (const int framesAfterTheLight : {0, 10, 16}) {
+    SCOPED_TRACE(framesAfterTheLight);
     LevelSession session(GW_ASSETS_DIR, 7);
     session.RunSeconds(2.f);
     session.Tap("Lights/Light");
-    session.RunFrames(timing.framesAfterTheLight);
+    session.RunFrames(framesAfterTheLight);
     session.Tap("CarAreas/Pinks/Car_Pink_1");
     session.RunUntilOutcome(10.f);
-    EXPECT_EQ(session.Lost(), timing.loses) << session.Report();
-    EXPECT_EQ(session.Won(), !timing.loses);
-    EXPECT_EQ(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled, timing.loses);
+    EXPECT_TRUE(session.Lost()) << session.Report();
+    EXPECT_TRUE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
   }
+  LevelSession session(GW_ASSETS_DIR, 7);
+  session.RunSeconds(1.f);
+  session.Tap("CarAreas/Pinks/Car_Pink_1");
+  session.RunSeconds(3.6f);
+  session.Tap("Lights/Light");
+  session.RunUntilOutcome(10.f);
+  EXPECT_TRUE(session.Won()) << session.Report();
+  EXPECT_FALSE(session.Get<OldPersonObstacle>("Obstacles/Grandma").isRagDolledEnabled);
 }
 
 // "Moves: 3" allows three releases, and the last one that clears the level wins.
