@@ -97,6 +97,7 @@ class TrafficLightController : public gw::Behaviour, public IInteractable {
   void ShowLamps(bool green);
   void FireExternalTrigger();
 
-  static constexpr ShakeFromRestStyle kRefusalShake{0.3f, 12.f, 16, 0.1f};
+  // Quicker and smaller than the padlock's shake: the lamp head turning "no".
+  static constexpr ShakeFromRestStyle kRefusalShake{0.3f, 20.f, 16, 0.1f};
   gw::Vector3 tapShakeRest_;
 };
