@@ -179,8 +179,9 @@ TEST_F(ShippedGameTest, RestartsKeepOneRemoteConfigurationAndTheirClick) {
   EXPECT_EQ(log.Count("car_accident_configFalse"), 1) << "the records are fetched once per run";
 }
 
-// As the first level starts its name shows for a moment, clear of the top bar and the experience bar.
-TEST_F(ShippedGameTest, TheLevelNameShowsBrieflyClearOfTheTopBar) {
+// As the first level starts its name shows for a moment clear of the top bar and the experience bar; the
+// top bar comes in at its full width on every drawn frame, never growing out of a dot.
+TEST_F(ShippedGameTest, TheLevelNameShowsBrieflyClearOfTheTopBarWhichIsNeverADot) {
   game::RegisterGameContent();
   gw::LogCapture log;
   StartThePlayScene();
@@ -194,6 +195,9 @@ TEST_F(ShippedGameTest, TheLevelNameShowsBrieflyClearOfTheTopBar) {
   float shown = 0.f;
   for (int frame = 0; frame < 240; ++frame) {
     runtime.Tick(kFrame);
+    if (topBar->activeInHierarchy()) {
+      EXPECT_NEAR(ScreenRectOf(*topBar).width, static_cast<float>(gw::Screen::width()), 1.f) << frame;
+    }
     if (!banner->activeInHierarchy() || group->alpha <= 0.f) continue;
     shown += kFrame;
     EXPECT_EQ(name->text(), "First Light");
