@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "traffic/common/Interfaces.h"
 #include "traffic/interaction/PointerStatusCheck.h"
