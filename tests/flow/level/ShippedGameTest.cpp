@@ -186,7 +186,9 @@ TEST_F(ShippedGameTest, TheLevelNameShowsBrieflyClearOfTheTopBarWhichIsNeverADot
   gw::LogCapture log;
   StartThePlayScene();
   const gw::GameObject* topBar = ObjectNamed("TopBar");
-  const gw::GameObject* xpBar = ObjectNamed("XpBar");
+  gw::Transform* xpBarTransform = topBar ? topBar->transform().parent()->Find("CurrentLevel") : nullptr;
+  const gw::GameObject* xpBar =
+      xpBarTransform ? &xpBarTransform->gameObject() : nullptr;  // the experience bar
   const gw::GameObject* banner = ObjectNamed("LevelNameBanner");
   ASSERT_TRUE(topBar && xpBar && banner);
   const auto* group = banner->GetComponent<gw::CanvasGroup>();
