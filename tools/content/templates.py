@@ -189,7 +189,10 @@ def emoji_bubble(kind):
                            comp("Image", {"sprite": "soft_dot", "color": "#FFFFFF", "raycastTarget": False})])]
     children += [picture(s, "happy%d" % i) for i, s in enumerate(happy)]
     children += [picture(s, "sad%d" % i) for i, s in enumerate(sad)]
-    return obj("EmojiBubble", pos=(0, kind.collider_height + 0.75, 0.1), rot=(90, 0, 0), scale=(0.009, 0.009, 0.009),
+    # High above the roof: the level camera's tilt then shows it above the vehicle, clear of the roof arrow
+    # whichever way the vehicle faces.
+    return obj("EmojiBubble", pos=(0, kind.collider_height + 2.75, 0), rot=(90, 0, 0),
+               scale=(0.0075, 0.0075, 0.0075),
                oid="emoji", layer=IGNORE_RAYCAST,
                comps=[comp("RectTransform", {"sizeDelta": [100, 100]}),
                       comp("Canvas", {"renderMode": "WorldSpace", "sortingOrder": 5, "raycasterEnabled": False,
@@ -294,7 +297,7 @@ def traffic_light(lanes):
     off_green = material("GreenLampOff", "#123A1C")
     lit_red = material("RedLamp", "#FF3B30", emission="#FF2A20")
     lit_green = material("GreenLamp", "#34E85A", emission="#20E04A")
-    housing = obj("LampHousing", pos=(0, 1.85, 0), children=[
+    housing = obj("LampHousing", pos=(0, 1.85, 0), oid="head", children=[
         part("Box", "Cube", dark("Housing", "#24272C"), (0, 0, 0), (0.52, 0.24, 1.0)),
         part("RedLampOffGlass", "Sphere", off_red, (0, 0.1, 0.23), (0.38, 0.38, 0.38)),
         part("GreenLampOffGlass", "Sphere", off_green, (0, 0.1, -0.23), (0.38, 0.38, 0.38)),
@@ -341,6 +344,7 @@ def traffic_light(lanes):
         "greenLightList": [ref("green0")],
         "redLightList": [ref("red0")],
         "lockObject": ref("lock"),
+        "tapShakePart": ref("head"),
     }
     name = "TrafficLight" if lanes == 1 else "TrafficLightWide"
     return template(obj(name, children=children, comps=[

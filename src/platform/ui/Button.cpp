@@ -4,6 +4,16 @@
 #include "platform/ui/CanvasGroup.h"
 
 namespace gw {
+namespace {
+std::function<void(const Button&)>& ClickHook() {
+  static std::function<void(const Button&)> hook;
+  return hook;
+}
+}  // namespace
+
+void Button::SetClickHook(std::function<void(const Button&)> hook) {
+  ClickHook() = std::move(hook);
+}
 
 bool Button::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
@@ -20,7 +30,9 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Click() {
-  if (IsInteractable()) onClick.Invoke();
+  if (!IsInteractable()) return;
+  if (ClickHook()) ClickHook()(*this);
+  onClick.Invoke();
 }
 
 Graphic* Button::graphic() const {

@@ -1,7 +1,8 @@
 // A clickable element. A press and a release of the same pointer on the button click it (see
 // UiEventSystem); a click runs `onClick`: the calls authored in data files, then the listeners code added.
 // The button tints its target graphic by state: normal, pressed (while the pressing pointer is still on
-// it) and disabled (not interactable, here or through a canvas group above).
+// it) and disabled (not interactable, here or through a canvas group above). One hook, set by the game,
+// runs on every click of every button before `onClick` (the game's click sound lives there).
 #pragma once
 
 #include <functional>
@@ -61,8 +62,10 @@ class Button : public Behaviour {
 
   // Interactable, active and enabled, and no enabled canvas group above forbids it.
   bool IsInteractable() const;
-  // What a completed press does: runs onClick when the button is interactable.
+  // What a completed press does: runs the click hook, then onClick, when the button is interactable.
   void Click();
+  // The hook every click runs first; an empty function removes it.
+  static void SetClickHook(std::function<void(const Button&)> hook);
 
   // The graphic the state tint goes to, or null.
   Graphic* graphic() const;

@@ -1,1 +1,1 @@
-list(APPEND GW_TRAFFIC_SOURCES)
+list(APPEND GW_TRAFFIC_SOURCES common/ShakeFromRest.cpp)

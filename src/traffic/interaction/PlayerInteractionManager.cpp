@@ -9,9 +9,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "traffic/common/Interfaces.h"
 #include "traffic/interaction/PointerStatusCheck.h"
+#include "traffic/light/TrafficLightController.h"
 #include "traffic/movement/VehicleManager.h"
 
 namespace {
@@ -63,6 +65,10 @@ void PlayerInteractionManager::Update() {
   if (!gw::Physics::Raycast(ray, rayHit, gw::Physics::kInfinity, gw::Physics::kDefaultRaycastLayers)) return;
   hit = {rayHit.collider, rayHit.transform, rayHit.point, rayHit.normal, rayHit.distance};
   mouseTarget = rayHit.transform;
-  if (IInteractable* interactable = FindInteractable(rayHit.transform->gameObject()))
+  if (IInteractable* interactable = FindInteractable(rayHit.transform->gameObject())) {
     interactable->Interact();
+    return;
+  }
+  // The barrier arm and stop line belong to a light but never open it: the light answers with a refusal.
+  if (auto* light = rayHit.transform->GetComponentInParent<TrafficLightController>()) light->RefuseTap();
 }

@@ -32,6 +32,7 @@ void TrafficLightController::Fields(gw::FieldList<TrafficLightController>& f) {
   f.field("redLightList", &TrafficLightController::redLightList);
   f.field("initCarAreaController", &TrafficLightController::initCarAreaController);
   f.field("tempTime", &TrafficLightController::tempTime);
+  f.field("tapShakePart", &TrafficLightController::tapShakePart);
 }
 
 // ---- first frame and each frame ----
@@ -42,6 +43,7 @@ void TrafficLightController::Start() {
 
 void TrafficLightController::SetInitials() {
   SetLockedStatus();
+  if (tapShakePart) tapShakeRest_ = tapShakePart->localEulerAngles();
   tempTime = INTERACTION_DELAY;
   SetStopBarrierActive(true);
   if (!targetCarAreaController) return;
@@ -61,10 +63,10 @@ void TrafficLightController::Update() {
 // ---- taps ----
 
 void TrafficLightController::Interact() {
-  if (vehicleManager && vehicleManager->IsAnyCarReturning()) return;
-  if (isLocked && lockObject) lockObject->LockInteractAnim();
-  if (!targetCarAreaController && !secondTargetCarAreaController) return;
-  if (!canInteract || tempTime < INTERACTION_DELAY) return;
+  if (!AcceptsTap()) {
+    RefuseTap();
+    return;
+  }
   ChangeLight();
   canInteract = false;
   tempTime = 0.f;
@@ -81,6 +83,24 @@ void TrafficLightController::Interact() {
     area->TriggerEvent(this);
   }
   EventManager::ProgressTutorial.Invoke(TutorialSteps::ActivateLight);
+}
+
+bool TrafficLightController::AcceptsTap() const {
+  if (vehicleManager && vehicleManager->IsAnyCarReturning()) return false;
+  if (!targetCarAreaController && !secondTargetCarAreaController) return false;
+  return canInteract && tempTime >= INTERACTION_DELAY;
+}
+
+// A tap that does nothing must still be seen and heard, or the player thinks the game missed it.
+void TrafficLightController::RefuseTap() {
+  // While a car slides back the light says "wait", whatever its padlock: the head shakes.
+  const bool sliding = vehicleManager && vehicleManager->IsAnyCarReturning();
+  if (isLocked && lockObject && !sliding) {
+    lockObject->LockInteractAnim();
+  } else if (tapShakePart) {
+    ShakeFromRest(*tapShakePart, tapShakeRest_, kRefusalShake);
+  }
+  if (soundManager) soundManager->PlayAudio(SoundType::TapRefused, -1.f);
 }
 
 void TrafficLightController::Unlock(gw::Transform& unlockKey) {

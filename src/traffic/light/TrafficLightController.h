@@ -1,8 +1,9 @@
 // A traffic light: holds one or two convoys back behind its barrier arm and stop barrier, and releases
 // them when the player taps it. Red at level start; an accepted tap swings the arm up, lights the green
 // lamps, drops the barrier and triggers its car areas. It closes again only when a car area resets it
-// after an accident. A padlocked light refuses taps with a shake until its key unlocks it. Its arrow
-// records tell a convoy stopped here which arrow to show.
+// after an accident. A tap it cannot take (no convoy yet, a car sliding back, too soon, padlocked) gets
+// a "nope" sound and a shake: of the padlock on a locked light, else of `tapShakePart` (the lamp head). Its
+// arrow records tell a convoy stopped here which arrow to show.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
 #include "traffic/common/Interfaces.h"
+#include "traffic/common/ShakeFromRest.h"
 #include "traffic/light/NextDirection.h"
 
 namespace gw {
@@ -37,6 +39,10 @@ class TrafficLightController : public gw::Behaviour, public IInteractable {
   static void Fields(gw::FieldList<TrafficLightController>& f);
 
   void Interact() override;
+  // The tap would open the light now (it holds a convoy, is closed, unlocked and no car slides back).
+  bool AcceptsTap() const;
+  // The answer to a tap the light cannot take; also given to taps on its barrier arm.
+  void RefuseTap();
   // Called by the key with its own transform: the padlock flies off, and the light takes taps at once.
   void Unlock(gw::Transform& unlockKey);
   // Closes an open (or locked) light; a closed light stays as it is.
@@ -75,6 +81,7 @@ class TrafficLightController : public gw::Behaviour, public IInteractable {
   gw::Tween closeSequence;
   gw::Ref<CarAreaController> initCarAreaController;
   float tempTime = 0.f;
+  gw::Ref<gw::Transform> tapShakePart;
 
  protected:
   void Start() override;
@@ -89,4 +96,8 @@ class TrafficLightController : public gw::Behaviour, public IInteractable {
   void SetStopBarrierActive(bool active);
   void ShowLamps(bool green);
   void FireExternalTrigger();
+
+  // Quicker and smaller than the padlock's shake: the lamp head turning "no".
+  static constexpr ShakeFromRestStyle kRefusalShake{0.3f, 20.f, 16, 0.1f};
+  gw::Vector3 tapShakeRest_;
 };

@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "traffic/common/ShakeFromRest.h"
 
 namespace {
 constexpr float kKeyEnterDuration = 0.5f;
@@ -36,12 +37,7 @@ void LightLockHandler::Awake() {
 }
 
 void LightLockHandler::LockInteractAnim() {
-  gw::Tweens::Kill(&transform());
-  transform().SetLocalEulerAngles(initRot);
-  gw::DOShakeRotation(transform(), kShakeDuration, {0.f, kShakeStrength, 0.f}, kShakeVibrato, 0.f, true)
-      .OnComplete([self = Self()] {
-        if (self) gw::DOLocalRotate(self->transform(), self->initRot, kShakeSettleDuration);
-      });
+  ShakeFromRest(transform(), initRot, {kShakeDuration, kShakeStrength, kShakeVibrato, kShakeSettleDuration});
 }
 
 // ---- unlock chain: each step starts when the previous one's tween completes ----

@@ -16,7 +16,7 @@ using namespace style;
 constexpr float kHalfWidth = 7.5f;
 constexpr float kHeadLength = 24.f;
 constexpr float kHeadHalfWidth = 19.f;
-constexpr float kArrowOutline = 4.5f;
+constexpr float kArrowOutline = 8.f;  // thick enough to read on a white roof
 constexpr Vector2 kRingCenter{50.f, 46.f};
 constexpr float kRingHalfWidth = 3.f;
 constexpr Color kRingGrey = Rgb(0xA3B1C6);

@@ -1,9 +1,11 @@
 #include "ui/panels/PanelTypes.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "ui/panels/ButtonClickSound.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/GeneralButtonController.h"
 #include "ui/panels/GesturePanelView.h"
+#include "ui/panels/LevelNameBanner.h"
 #include "ui/panels/LostPanelView.h"
 #include "ui/panels/MainMenuPanel.h"
 #include "ui/panels/ProgressPanelView.h"
@@ -21,6 +23,8 @@ void RegisterPanelTypes() {
   gw::RegisterComponent<SettingsPanelView>("SettingsPanelView");
   gw::RegisterComponent<SaveNotice>("SaveNotice");
   gw::RegisterComponent<GeneralButtonController>("GeneralButtonController");
+  gw::RegisterComponent<ButtonClickSound>("ButtonClickSound");
+  gw::RegisterComponent<LevelNameBanner>("LevelNameBanner");
   gw::RegisterComponent<GesturePanelView>("GesturePanelView");
   gw::RegisterComponent<ProgressPanelView>("ProgressPanelView");
   gw::RegisterComponent<ScorePanelView>("ScorePanelView");

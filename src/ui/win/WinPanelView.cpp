@@ -11,7 +11,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/panels/AbbrevationUtility.h"
 #include "ui/win/CurrencyAnimationHandler.h"
+
+namespace {
+// Gold reads the same here as on the top bar's counter ("$50", "$1.5k").
+std::string GoldText(int gold) {
+  return AbbrevationUtility::AbbreviateNumber(static_cast<float>(gold));
+}
+}  // namespace
 
 void WinPanelView::Fields(gw::FieldList<WinPanelView>& f) {
   f.inject("dataManager", &WinPanelView::dataManager);
@@ -63,7 +71,7 @@ void WinPanelView::ShowRandomSuccessEmoji() {
 void WinPanelView::SetRewardText(int reward) {
   if (currencyAnimationHandler) currencyAnimationHandler->ClaimCurrencyGroupAnimationDelayed(kShowerDelay);
   if (soundManager) soundManager->PlayAudio(SoundType::SuccessScreenCoinCollect, kShowerDelay);
-  if (rewardText) rewardText->SetText(std::to_string(reward));
+  if (rewardText) rewardText->SetText(GoldText(reward));
   if (!dataManager) {
     gw::Debug::LogWarning("The win panel '" + name() + "' has no data manager; the gold total is not shown");
     return;
@@ -75,13 +83,13 @@ void WinPanelView::SetRewardText(int reward) {
 // Each call counts with a counter of its own, as an earlier count-up may still be running.
 void WinPanelView::StartCountUp(int fromGold, int toGold) {
   auto counter = std::make_shared<int>(fromGold);
-  if (totalCoinText) totalCoinText->SetText(std::to_string(*counter));
+  if (totalCoinText) totalCoinText->SetText(GoldText(*counter));
   gw::Tweens::To([counter] { return *counter; }, [counter](int value) { *counter = value; }, toGold,
                  kCountUpDuration)
       .SetEase(gw::Ease::Linear)
       .SetDelay(kCountUpDelay)
       .SetTarget(this, LifeToken())
       .OnUpdate([label = totalCoinText, counter] {
-        if (label) label->SetText(std::to_string(*counter));
+        if (label) label->SetText(GoldText(*counter));
       });
 }

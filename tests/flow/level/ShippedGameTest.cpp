@@ -22,7 +22,11 @@
 #include "platform/render/Screen.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "services/remote/RemoteConfigData.h"
 #include "services/save/SaveManager.h"
 #include "support/TempFolder.h"
@@ -40,14 +44,50 @@ class ShippedGameTest : public ::testing::Test {
 
   // From build index 0 through the loading scene's menu and its play button into the play scene.
   void StartThePlayScene() {
+    ReachTheMenu();
+    TapButton(*gw::GameObject::Find("Canvas/MainMenu/MenuPanel/PlayButton"));
+    runtime.engine().Run(4, kFrame);
+    ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+  }
+
+  void ReachTheMenu() {
     runtime.Start("");
     runtime.engine().Run(2, kFrame);
     gw::Transform* menu = gw::GameObject::Find("Canvas")->transform().Find("MainMenu");
     ASSERT_TRUE(menu);
     for (int frames = 0; !menu->gameObject().activeSelf() && frames < 600; ++frames) runtime.Tick(kFrame);
-    TapButton(*gw::GameObject::Find("Canvas/MainMenu/MenuPanel/PlayButton"));
+  }
+
+  // The shown button of that name, whatever canvas holds it.
+  static const gw::GameObject* ShownButton(const std::string& name) {
+    for (const gw::Button* button : gw::FindObjectsOfType<gw::Button>()) {
+      if (button->gameObject().name() == name && button->gameObject().activeInHierarchy())
+        return &button->gameObject();
+    }
+    return nullptr;
+  }
+
+  static const gw::GameObject* ObjectNamed(const std::string& name) {
+    const gw::GameObject* found = nullptr;
+    gw::World::Current().ForEachObject([&](gw::GameObject& object) {
+      if (!found && object.name() == name) found = &object;
+    });
+    return found;
+  }
+  static gw::Rect ScreenRectOf(const gw::GameObject& object) {
+    return object.GetComponent<gw::RectTransform>()->screenRect();
+  }
+
+  // Taps the button and counts the clicks heard over the next frames.
+  int ClicksOfATapOn(const gw::GameObject* button) {
+    if (!button) return -1;
+    gw::AudioDevice::Current().ClearPlays();
+    TapButton(*button);
     runtime.engine().Run(4, kFrame);
-    ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+    const std::vector<gw::AudioPlayRecord>& plays = gw::AudioDevice::Current().plays();
+    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [](const gw::AudioPlayRecord& play) {
+      return play.clip == "ButtonTick";
+    }));
   }
 
   void TapButton(const gw::GameObject& button) {
@@ -137,6 +177,57 @@ TEST_F(ShippedGameTest, RestartsKeepOneRemoteConfigurationAndTheirClick) {
     })) << "the reload must not cut the click";
   }
   EXPECT_EQ(log.Count("car_accident_configFalse"), 1) << "the records are fetched once per run";
+}
+
+// As the first level starts its name shows for a moment clear of the top bar and the experience bar; the
+// top bar comes in at its full width on every drawn frame, never growing out of a dot.
+TEST_F(ShippedGameTest, TheLevelNameShowsBrieflyClearOfTheTopBarWhichIsNeverADot) {
+  game::RegisterGameContent();
+  gw::LogCapture log;
+  StartThePlayScene();
+  const gw::GameObject* topBar = ObjectNamed("TopBar");
+  gw::Transform* xpBarTransform = topBar ? topBar->transform().parent()->Find("CurrentLevel") : nullptr;
+  const gw::GameObject* xpBar =
+      xpBarTransform ? &xpBarTransform->gameObject() : nullptr;  // the experience bar
+  const gw::GameObject* banner = ObjectNamed("LevelNameBanner");
+  ASSERT_TRUE(topBar && xpBar && banner);
+  const auto* group = banner->GetComponent<gw::CanvasGroup>();
+  const auto* name = banner->transform().GetComponentInChildren<gw::TextLabel>(true);
+  ASSERT_TRUE(group && name);
+  float shown = 0.f;
+  for (int frame = 0; frame < 240; ++frame) {
+    runtime.Tick(kFrame);
+    if (topBar->activeInHierarchy()) {
+      EXPECT_NEAR(ScreenRectOf(*topBar).width, static_cast<float>(gw::Screen::width()), 1.f) << frame;
+    }
+    if (!banner->activeInHierarchy() || group->alpha <= 0.f) continue;
+    shown += kFrame;
+    EXPECT_EQ(name->text(), "First Light");
+    for (const gw::GameObject* bar : {topBar, xpBar})
+      EXPECT_FALSE(ScreenRectOf(*banner).Overlaps(ScreenRectOf(*bar))) << bar->name() << " at " << frame;
+  }
+  EXPECT_GT(shown, 1.f);
+  EXPECT_LT(shown, 2.1f) << "a short banner";
+  EXPECT_FALSE(banner->activeInHierarchy()) << "gone once it has faded";
+  for (const gw::LogLine& line : log.lines()) EXPECT_NE(line.type, gw::LogType::Error) << line.message;
+}
+
+// The loading scene's menu has no sound manager, and the gear and Done are no panel buttons: all click,
+// and the restart button, which clicks through the sound manager itself, is not heard twice.
+TEST_F(ShippedGameTest, EveryButtonClicksOnce) {
+  game::RegisterGameContent();
+  gw::LogCapture log;
+  ReachTheMenu();
+  EXPECT_EQ(ClicksOfATapOn(gw::GameObject::Find("Canvas/MainMenu/MenuPanel/PlayButton")), 1) << "PLAY";
+  ASSERT_EQ(runtime.world().activeScene().name(), "PlayScene");
+  runtime.engine().Run(60, kFrame);  // the game panel has opened
+  EXPECT_EQ(ClicksOfATapOn(ShownButton("SettingsButton")), 1) << "the gear";
+  runtime.engine().RunSeconds(1.f, kFrame);
+  EXPECT_EQ(ClicksOfATapOn(ShownButton("DoneButton")), 1) << "Done";
+  runtime.engine().RunSeconds(1.f, kFrame);
+  EXPECT_EQ(ClicksOfATapOn(RestartButton()), 1) << "restart";
+
+  for (const gw::LogLine& line : log.lines()) EXPECT_NE(line.type, gw::LogType::Error) << line.message;
 }
 
 }  // namespace

@@ -161,8 +161,9 @@ TEST_F(PlaySceneTest, AWinCountsTheRewardUpAndContinuesToTheNextLevel) {
   runtime.engine().RunSeconds(0.5f, kFrame);
   EXPECT_TRUE(Object("MainCanvas/WinPanel").activeInHierarchy());
   EXPECT_FALSE(Shown("MainCanvas/GamePanel"));
-  EXPECT_EQ(Text("MainCanvas/WinPanel/Card/RewardPlate/Amount"), "50");
-  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "0") << "the gold before the reward";
+  EXPECT_EQ(Text("MainCanvas/WinPanel/Card/RewardPlate/Amount"), "$50")
+      << "written as the top bar writes gold";
+  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "$0") << "the gold before the reward";
   EXPECT_FALSE(Object("MainCanvas/WinPanel/Confetti").activeSelf());
   int faces = 0;
   for (const char* face : {"Emoji1", "Emoji2", "Emoji3"})
@@ -173,7 +174,7 @@ TEST_F(PlaySceneTest, AWinCountsTheRewardUpAndContinuesToTheNextLevel) {
   EXPECT_TRUE(Object("MainCanvas/WinPanel/Confetti").activeSelf());
   EXPECT_GT(Object("MainCanvas/WinPanel/CoinShower").transform().childCount(), 2) << "the coins are flying";
   runtime.engine().RunSeconds(2.f, kFrame);
-  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "50");
+  EXPECT_EQ(Text("MainCanvas/WinPanel/TotalCoins/Amount"), "$50");
   EXPECT_EQ(Object("MainCanvas/WinPanel/CoinShower").transform().childCount(), 2) << "every coin has landed";
 
   Tap("MainCanvas/WinPanel/Card/ContinueButton", 1.f);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/tween/Tweens.h"
 #include "traffic/support/LaneFixture.h"
 
 namespace TrafficTests {
@@ -14,6 +15,7 @@ class TapInteractionTest : public LaneFixture {
       heldLane = &MakeArea("HeldLane", gw::Vector3::zero(), 0.f, {{0.f, 0.f, 30.f}});
       heldCar = &MakeCar(*heldLane, gw::Vector3::zero());
       light = &MakeLight("Light", {0.f, 0.f, 1.f}, 0.f, gw::Vector3::zero(), heldLane);
+      DressLight(*light, false);
       freeLane = &MakeArea("FreeLane", {-4.f, 0.f, -3.f}, 0.f, {{-4.f, 0.f, 30.f}});
       freeCar = &MakeCar(*freeLane, gw::Vector3::zero());
       scenery = &Make("Tree", {5.f, 0.f, -5.f});
@@ -63,6 +65,26 @@ TEST_F(TapInteractionTest, ATapOnACarHeldByALightTapsTheLight) {
   TapAt(heldCar->transform().position() + gw::Vector3(0.f, 0.25f, 0.f));
   EXPECT_TRUE(light->IsGreen());
   EXPECT_TRUE(heldCar->isMoving);
+}
+
+// The player must see and hear that the game took the tap, even when the light cannot open.
+TEST_F(TapInteractionTest, ATapOnTheBarrierArmOrOnALightWithoutAConvoyShakesTheLightAndSaysNope) {
+  BuildRoad();
+  HearRefusedTaps();
+  gw::AudioDevice::Current().ClearPlays();
+  TapAt({0.8f, 0.f, 1.f});  // the stop barrier under the arm, beside the queued car
+  EXPECT_EQ(taps->mouseTarget.get(), &light->stopCheckCollider->transform());
+  EXPECT_FALSE(light->IsGreen());
+  EXPECT_FALSE(heldCar->isMoving);
+  EXPECT_TRUE(gw::Tweens::IsTweening(light->tapShakePart.get()));
+  EXPECT_EQ(RefusedTapSounds(), 1);
+
+  light->SetAsIndependent();  // a light that holds no convoy yet
+  RunSeconds(0.5f);
+  TapAt(LightPost());
+  EXPECT_FALSE(light->IsGreen());
+  EXPECT_TRUE(gw::Tweens::IsTweening(light->tapShakePart.get()));
+  EXPECT_EQ(RefusedTapSounds(), 2);
 }
 
 TEST_F(TapInteractionTest, ATapOnSceneryOnlyMovesTheTapTarget) {

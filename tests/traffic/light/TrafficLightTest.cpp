@@ -90,32 +90,56 @@ struct RefusalCase {
   bool locked;
   bool carReturning;
   bool withTarget;
-  bool shakes;
+  bool shakes;      // the padlock
+  bool headShakes;  // the lamp head, when there is no padlock to answer
 };
 
 class RefusedTapTest : public TrafficLightTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(RefusedTapTest, ARefusedTapChangesNothingButMayShakeThePadlock) {
+TEST_P(RefusedTapTest, ARefusedTapChangesNothingButShakesAndSaysNope) {
   const RefusalCase& c = GetParam();
   BuildCrossing(c.locked, false, c.withTarget);
+  HearRefusedTaps();
+  gw::AudioDevice::Current().ClearPlays();
   laneCar->isReturningToOrigin = c.carReturning;
   LightLockHandler* padlock = light->lockObject.get();
+  const gw::Quaternion headRest = light->tapShakePart->localRotation();
   light->Interact();
+  EXPECT_EQ(RefusedTapSounds(), 1);
+  EXPECT_EQ(gw::Tweens::IsTweening(light->tapShakePart.get()), c.headShakes);
   EXPECT_FALSE(laneCar->isMoving);
   EXPECT_TRUE(BarrierUp());
   EXPECT_TRUE(TapColliderOn());
   EXPECT_EQ(light->IsGreen(), c.locked) << "a locked light counts as green";
   EXPECT_TRUE(gw::Haptics::Recorded().empty());
   EXPECT_EQ(padlock && gw::Tweens::IsTweening(&padlock->transform()), c.shakes);
+  RunSeconds(0.5f);
+  EXPECT_LT(gw::Quaternion::Angle(light->tapShakePart->localRotation(), headRest), 0.01f) << "settled back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedTapTest,
-                         ::testing::Values(RefusalCase{"Locked", true, false, true, true},
-                                           RefusalCase{"LockedWithoutTarget", true, false, false, true},
-                                           RefusalCase{"CarReturning", false, true, true, false},
-                                           RefusalCase{"LockedWhileCarReturning", true, true, true, false},
-                                           RefusalCase{"NoTarget", false, false, false, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTapTest,
+    ::testing::Values(RefusalCase{"Locked", true, false, true, true, false},
+                      RefusalCase{"LockedWithoutTarget", true, false, false, true, false},
+                      RefusalCase{"CarReturning", false, true, true, false, true},
+                      RefusalCase{"LockedWhileCarReturning", true, true, true, false, true},
+                      RefusalCase{"NoTarget", false, false, false, false, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TrafficLightTest, ATapTooSoonAfterClosingShakesTheHeadAndAnOpeningTapIsSilentOfNope) {
+  BuildCrossing();
+  HearRefusedTaps();
+  gw::AudioDevice::Current().ClearPlays();
+  light->Interact();
+  EXPECT_EQ(RefusedTapSounds(), 0) << "an accepted tap plays the light's own click";
+  lane->ResetTrafficLight();
+  RunSeconds(0.3f);  // closed, but not yet past its delay
+  ASSERT_FALSE(light->IsGreen());
+  light->Interact();
+  EXPECT_FALSE(light->IsGreen());
+  EXPECT_TRUE(gw::Tweens::IsTweening(light->tapShakePart.get()));
+  EXPECT_EQ(RefusedTapSounds(), 1);
+}
 
 TEST_F(TrafficLightTest, BothLanesGoGreenInOrderAndClosingClearsOnlyTheFirst) {
   BuildCrossing(false, true);

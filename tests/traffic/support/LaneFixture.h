@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "flow/data/Level.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/LayerNames.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Rigidbody.h"
@@ -56,9 +59,11 @@ class LaneFixture : public TrafficFixture {
     play->moveCount = moves;
   }
 
-  // Green and red lamps, and (for a locked light) a padlock with its keyhole, shackle and key poses.
+  // Green and red lamps on a head that shakes at refused taps, and (for a locked light) a padlock with its
+  // keyhole, shackle and key poses.
   void DressLight(TrafficLightController& light, bool locked) {
     gw::Transform& root = light.transform();
+    light.tapShakePart = &Make("Head", {1.5f, 2.2f, 0.f}, &root).transform();
     light.greenLightList.emplace_back(Make("GreenLamp", {1.5f, 2.f, 0.f}, &root));
     light.redLightList.emplace_back(Make("RedLamp", {1.5f, 2.4f, 0.f}, &root));
     light.isLocked = locked;
@@ -157,6 +162,19 @@ class LaneFixture : public TrafficFixture {
   // Keeps a car's look-ahead twin out of taps and forward rays, as the car template does.
   static void HideDummyFromRays(CarController& car) {
     if (car.dummyCar) car.dummyCar->gameObject().SetLayer(kIgnoreRaycastLayer);
+  }
+
+  // The sound manager's source for refused taps; a test reads the device's plays for its clip.
+  void HearRefusedTaps() {
+    gw::AudioClipLibrary::Instance().Add(gw::AudioClip("Nope", 1, std::vector<int16_t>(800)));
+    auto& source = Make("TapRefusedSound", gw::Vector3::zero()).AddComponent<gw::AudioSource>();
+    source.clip = "Nope";
+    sound->soundSourceList.push_back({SoundType::TapRefused, &source});
+  }
+  static int RefusedTapSounds() {
+    int count = 0;
+    for (const gw::AudioPlayRecord& play : gw::AudioDevice::Current().plays()) count += play.clip == "Nope";
+    return count;
   }
 
   PlayerInteractionManager& MakeTapLoop() {

@@ -170,3 +170,49 @@ TEST(GameIconsPaintingTest, BadRequestsFailClearlyAndReplaceNothing) {
 
 }  // namespace
 }  // namespace gw::icons
+
+namespace gw::icons {
+namespace {
+
+// Luminance of the pixel drawn over a white roof, 0 (black) to 1 (white).
+float OverWhite(const uint8_t* p) {
+  const float a = static_cast<float>(p[3]) / 255.f;
+  float lum = 0.f;
+  for (int c = 0; c < 3; ++c) {
+    const float over = a * static_cast<float>(p[c]) / 255.f + (1.f - a);
+    lum += over * (c == 0 ? 0.2126f : c == 1 ? 0.7152f : 0.0722f);
+  }
+  return lum;
+}
+
+// On a white roof the white arrow is only seen through its dark rim: at the size it takes on screen, no
+// bright pixel of the arrow may lie within two pixels of the bare roof around it.
+TEST(GameIconsArrowTest, EveryArrowKeepsADarkRimOnAWhiteRoof) {
+  constexpr int kOnScreen = 32;
+  constexpr int kRim = 2;
+  SpriteLibrary library;
+  RegisterGameIcons(library, kOnScreen);
+  for (int direction = 0; direction < 13; ++direction) {
+    const Bitmap& bitmap = library.Find(ArrowIconName(direction))->bitmap;
+    int thin = 0;
+    for (int y = 0; y < kOnScreen; ++y) {
+      for (int x = 0; x < kOnScreen; ++x) {
+        const uint8_t* p = bitmap.pixel(x, y);
+        if (p[3] < 230 || OverWhite(p) < 0.75f) continue;  // not the arrow's white body
+        bool nearRoof = false;
+        for (int dy = -kRim; dy <= kRim && !nearRoof; ++dy) {
+          for (int dx = -kRim; dx <= kRim && !nearRoof; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= kOnScreen || ny >= kOnScreen) continue;
+            nearRoof = bitmap.pixel(nx, ny)[3] < 25;
+          }
+        }
+        thin += nearRoof;
+      }
+    }
+    EXPECT_EQ(thin, 0) << ArrowIconName(direction);
+  }
+}
+
+}  // namespace
+}  // namespace gw::icons

@@ -127,8 +127,8 @@ class WinPanelViewTest : public ::testing::Test {
 
 TEST_F(WinPanelViewTest, ThePayoutShowFollowsItsTimeline) {
   Win(100);
-  EXPECT_EQ(panel.rewardText->text(), "100");
-  EXPECT_EQ(Total(), "250") << "the gold before this level's reward";
+  EXPECT_EQ(panel.rewardText->text(), "$100");
+  EXPECT_EQ(Total(), "$250") << "the gold before this level's reward";
   EXPECT_FALSE(ConfettiShown());
 
   RunUntil(0.95f);
@@ -145,13 +145,13 @@ TEST_F(WinPanelViewTest, ThePayoutShowFollowsItsTimeline) {
   EXPECT_NEAR(Plays()[0].time, 1.f, kFrame);
 
   RunUntil(1.7f);
-  EXPECT_EQ(Total(), "250");
+  EXPECT_EQ(Total(), "$250");
   RunUntil(2.f);
-  const int midway = std::stoi(Total());
+  const int midway = std::stoi(Total().substr(1));  // after the "$"
   EXPECT_GT(midway, 280);
   EXPECT_LT(midway, 320);
   RunUntil(2.3f);
-  EXPECT_EQ(Total(), "350");
+  EXPECT_EQ(Total(), "$350");
 }
 
 TEST_F(WinPanelViewTest, CoinsBurstAroundTheStartPointThenFlyToTheCounterAndGo) {
@@ -180,19 +180,19 @@ TEST_F(WinPanelViewTest, CoinsBurstAroundTheStartPointThenFlyToTheCounterAndGo) 
 
 TEST_F(WinPanelViewTest, ANoRewardWinLeavesTheTotalUnchanged) {
   Win(0);
-  EXPECT_EQ(panel.rewardText->text(), "0");
+  EXPECT_EQ(panel.rewardText->text(), "$0");
   for (float t : {0.f, 1.5f, 2.f, 2.5f}) {
     RunUntil(t);
-    EXPECT_EQ(Total(), "350") << "at " << t << " s";
+    EXPECT_EQ(Total(), "$350") << "at " << t << " s";
   }
 }
 
 TEST_F(WinPanelViewTest, TheCountUpStartsFromTheGoldBeforeTheRewardNotFromTheShownValue) {
   panel.totalCoinText->SetText("999");
   Win(40);
-  EXPECT_EQ(Total(), "310");
+  EXPECT_EQ(Total(), "$310");
   RunUntil(2.3f);
-  EXPECT_EQ(Total(), "350");
+  EXPECT_EQ(Total(), "$350");
 }
 
 TEST_F(WinPanelViewTest, WithoutCoinsTheSoundAndTheCountUpStillRun) {
@@ -201,7 +201,7 @@ TEST_F(WinPanelViewTest, WithoutCoinsTheSoundAndTheCountUpStillRun) {
   RunUntil(2.5f);
   EXPECT_TRUE(FlyingCoins().empty());
   EXPECT_EQ(Plays().size(), 1u);
-  EXPECT_EQ(Total(), "350");
+  EXPECT_EQ(Total(), "$350");
 }
 
 TEST_F(WinPanelViewTest, ExactlyOneSuccessEmojiIsShownAndEachCanComeUp) {

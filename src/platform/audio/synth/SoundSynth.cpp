@@ -226,6 +226,14 @@ Signal ButtonTick() {
   return s;
 }
 
+// A tap the game cannot take: two soft low notes stepping down, quieter and duller than a click.
+Signal Nope() {
+  Signal s = Silence(0.3f);
+  AddNote(s, 0.f, 392.f, 0.008f, 0.05f, 1.f, 0.15f);
+  AddNote(s, 0.11f, 293.7f, 0.008f, 0.07f, 1.f, 0.15f);
+  return s;
+}
+
 struct Recipe {
   std::string_view name;
   Signal (*make)();
@@ -235,7 +243,7 @@ struct Recipe {
 constexpr Recipe kRecipes[] = {
     {"Click", &Click, 0.6f},   {"CarStart", &CarStart, 0.5f},     {"CarPark", &CarPark, 0.6f},
     {"Crash", &Crash, 0.75f},  {"Fanfare", &Fanfare, 0.7f},       {"Coins", &Coins, 0.55f},
-    {"Whoosh", &Whoosh, 0.5f}, {"ButtonTick", &ButtonTick, 0.5f},
+    {"Whoosh", &Whoosh, 0.5f}, {"ButtonTick", &ButtonTick, 0.5f}, {"Nope", &Nope, 0.4f},
 };
 
 }  // namespace

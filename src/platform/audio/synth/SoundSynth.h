@@ -11,8 +11,8 @@ namespace gw {
 
 class SoundSynth {
  public:
-  static constexpr std::array<std::string_view, 8> kClipNames = {
-      "Click", "CarStart", "CarPark", "Crash", "Fanfare", "Coins", "Whoosh", "ButtonTick"};
+  static constexpr std::array<std::string_view, 9> kClipNames = {
+      "Click", "CarStart", "CarPark", "Crash", "Fanfare", "Coins", "Whoosh", "ButtonTick", "Nope"};
 
   // The effect of that name; an unknown name is a std::invalid_argument.
   static AudioClip Make(std::string_view name);
