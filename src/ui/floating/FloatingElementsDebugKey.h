@@ -1,8 +1,8 @@
-// A development aid of the play scene (development runs only, --dev), so the floating elements can be seen and tried without the game
-// mode that raises them. F2 raises a message above `messageOrigin` (an object in the world) and a coin
-// request of `coinValue` from `coinOrigin` (an element on the main canvas); F3 an emoji and a critical
-// damage number over `messageOrigin`, a found-item banner and a diamond of `coinValue` rising from
-// `messageOrigin`. Coins and diamonds pay out as real ones do (five coins of the value, one diamond).
+// A development aid of the play scene (development runs only, --dev), so the floating elements can be seen
+// and tried without the game mode that raises them. F2 raises a message above `messageOrigin` (an object in
+// the world) and a coin request of `coinValue` from `coinOrigin` (an element on the main canvas); F3 an emoji
+// and a critical damage number over `messageOrigin`, a found-item banner and a diamond of `coinValue` rising
+// from `messageOrigin`. Coins and diamonds pay out as real ones do (five coins of the value, one diamond).
 #pragma once
 
 #include <string>
