@@ -63,7 +63,6 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const Compon
   component->type_ = &type;
   Component& attached = *component;
   components_.push_back(std::move(component));
-  ++componentsVersion_;
   World::Current().OnComponentAttached(attached);
   return attached;
 }

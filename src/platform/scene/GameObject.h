@@ -69,8 +69,6 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // Changes whenever a component is added or removed, so caches of the list can tell they hold.
-  uint32_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class World;
@@ -93,7 +91,6 @@ class GameObject final : public Object {
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  uint32_t componentsVersion_ = 0;
 };
 
 // ---- templates ----

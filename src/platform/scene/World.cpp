@@ -171,7 +171,6 @@ void World::DestroyComponentNow(Component& component) {
   auto& list = owner.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
              list.end());
-  ++owner.componentsVersion_;
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
