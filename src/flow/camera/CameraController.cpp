@@ -3,14 +3,17 @@
 #include "flow/data/DataManager.h"
 #include "flow/data/Level.h"
 #include "flow/data/TutorialContainer.h"
+#include "flow/level/EnvironmentGenerator.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/Screen.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
 
 void CameraController::Fields(gw::FieldList<CameraController>& f) {
   f.inject("_inputSystem", &CameraController::_inputSystem);
@@ -24,6 +27,11 @@ void CameraController::Fields(gw::FieldList<CameraController>& f) {
   f.field("isCameraTransaction", &CameraController::isCameraTransaction);
   f.field("startCamera", &CameraController::startCamera);
   f.field("playCamera", &CameraController::playCamera);
+  f.field("canvas", &CameraController::canvas);
+  f.field("topInset", &CameraController::topInset);
+  f.field("safeMargin", &CameraController::safeMargin);
+  f.field("minFitSize", &CameraController::minFitSize);
+  f.field("maxFitSize", &CameraController::maxFitSize);
 }
 
 void CameraController::Awake() {
@@ -54,6 +62,14 @@ void CameraController::Update() {
   Movement();
 }
 
+// The cars take their places in the level's first frame, and a resized window needs a new fit.
+void CameraController::LateUpdate() {
+  if (fittedWidth_ == gw::Screen::width() && fittedHeight_ == gw::Screen::height()) return;
+  FitToLevel();
+  fittedWidth_ = gw::Screen::width();  // a scene without a level tries once per screen size
+  fittedHeight_ = gw::Screen::height();
+}
+
 // A new step replaces the one before, as the newest pan tween is the one that decides the position.
 void CameraController::Movement() {
   if (gw::Input::touchCount() == 2) return;
@@ -80,6 +96,29 @@ void CameraController::PlaceForLevel() {
   for (const gw::Ref<gw::VirtualCamera>* camera : {&playCamera, &startCamera}) {
     if (*camera) (*camera)->orthographicSize = level->cameraDistance;
   }
+}
+
+LevelFraming::SafeArea CameraController::SafeArea() const {
+  const float scale = canvas ? canvas->currentScaleFactor() : 1.f;
+  return LevelFraming::SafeAreaFor(gw::Screen::width(), gw::Screen::height(), topInset * scale,
+                                   safeMargin * scale);
+}
+
+bool CameraController::FitToLevel() {
+  if (!level) return false;
+  const auto* generator = gw::FindObjectOfType<EnvironmentGenerator>();
+  const gw::GameObject* content = generator ? generator->environment() : nullptr;
+  if (!content) return false;
+  const std::vector<gw::Vector3> points = LevelFraming::ContentPoints(*content);
+  const float aspect = static_cast<float>(gw::Screen::width()) / static_cast<float>(gw::Screen::height());
+  const LevelFraming::View view =
+      LevelFraming::Fit(points, gw::Quaternion::Euler(level->cameraRotation), level->cameraPosition,
+                        level->cameraDistance, aspect, SafeArea(), minFitSize, maxFitSize);
+  transform().SetPosition(view.position);
+  for (const gw::Ref<gw::VirtualCamera>* camera : {&playCamera, &startCamera}) {
+    if (*camera) (*camera)->orthographicSize = view.orthographicSize;
+  }
+  return true;
 }
 
 void CameraController::SetPriority(const gw::Ref<gw::VirtualCamera>& camera, int priority) {
