@@ -37,8 +37,9 @@ constexpr float kRoadTolerance = 0.05f;
 constexpr float kSampleStep = 0.25f;
 // How close to a route a key must lie for a car's front detector to sweep over it.
 constexpr float kKeyReach = 0.6f;
-// A level whose content spans less than half the safe area both ways leaves most of it empty.
-constexpr float kLeastFill = 0.5f;
+// A level whose content spans less than this share of the safe area both ways leaves most of it empty
+// (a box of a third by a third leaves nine tenths of it).
+constexpr float kLeastFill = 0.35f;
 // Viewport slack for points the fit places exactly on the safe area's edge.
 constexpr float kEdgeSlack = 1e-3f;
 

@@ -32,6 +32,7 @@ void CameraController::Fields(gw::FieldList<CameraController>& f) {
   f.field("safeMargin", &CameraController::safeMargin);
   f.field("minFitSize", &CameraController::minFitSize);
   f.field("maxFitSize", &CameraController::maxFitSize);
+  f.field("startZoom", &CameraController::startZoom);
 }
 
 void CameraController::Awake() {
@@ -51,9 +52,6 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
   PlaceForLevel();
-  if (startRaised_) ShowStartView();
-  SetPriority(playCamera, kPlayPriority);
-  SetPriority(startCamera, kLoweredStartPriority);
 }
 
 void CameraController::Update() {
@@ -63,11 +61,18 @@ void CameraController::Update() {
 }
 
 // The cars take their places in the level's first frame, and a resized window needs a new fit.
+// The opening move starts here, from the fitted start view, ahead of the brain's update this frame (the
+// rig comes before the camera in the scene).
 void CameraController::LateUpdate() {
   if (fittedWidth_ == gw::Screen::width() && fittedHeight_ == gw::Screen::height()) return;
   FitToLevel();
   fittedWidth_ = gw::Screen::width();  // a scene without a level tries once per screen size
   fittedHeight_ = gw::Screen::height();
+  if (openingDone_) return;
+  openingDone_ = true;
+  if (startRaised_) ShowStartView();
+  SetPriority(playCamera, kPlayPriority);
+  SetPriority(startCamera, kLoweredStartPriority);
 }
 
 // A new step replaces the one before, as the newest pan tween is the one that decides the position.
@@ -93,9 +98,12 @@ void CameraController::PlaceForLevel() {
   if (!level) return;
   transform().SetPosition(level->cameraPosition);
   transform().SetEulerAngles(level->cameraRotation);
-  for (const gw::Ref<gw::VirtualCamera>* camera : {&playCamera, &startCamera}) {
-    if (*camera) (*camera)->orthographicSize = level->cameraDistance;
-  }
+  SetLensSizes(level->cameraDistance);
+}
+
+void CameraController::SetLensSizes(float playSize) {
+  if (playCamera) playCamera->orthographicSize = playSize;
+  if (startCamera) startCamera->orthographicSize = playSize * startZoom;
 }
 
 LevelFraming::SafeArea CameraController::SafeArea() const {
@@ -115,9 +123,7 @@ bool CameraController::FitToLevel() {
       LevelFraming::Fit(points, gw::Quaternion::Euler(level->cameraRotation), level->cameraPosition,
                         level->cameraDistance, aspect, SafeArea(), minFitSize, maxFitSize);
   transform().SetPosition(view.position);
-  for (const gw::Ref<gw::VirtualCamera>* camera : {&playCamera, &startCamera}) {
-    if (*camera) (*camera)->orthographicSize = view.orthographicSize;
-  }
+  SetLensSizes(view.orthographicSize);
   return true;
 }
 

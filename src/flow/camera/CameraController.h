@@ -1,11 +1,11 @@
 // The play camera rig. On creation it looks up the level being played and, when the rig is set to open with
 // a camera move and the level has no unfinished tutorial, raises the start camera over the play camera. On
 // its first frame it places the rig where the level says (position, Euler angles), gives both virtual
-// cameras the level's orthographic size and hands the view back to the play camera, which the camera brain
-// blends to from the start view. The view is then fitted to the level: its cars, lights and obstacles
-// inside the part of the screen below the top bar, for the screen's shape, again whenever the window
-// changes size. Every frame after that the player's drag pans the rig along the world z
-// axis between two limits; two fingers on the screen hold it still.
+// cameras the level's orthographic size, then, at the end of that frame, fits the view to the level (its
+// cars, lights and obstacles inside the part of the screen below the top bar, for the screen's shape) and
+// hands the view back to the play camera, which the camera brain blends to from the start view. A resized
+// window gets a new fit. Every frame after that the player's drag pans the rig along the world z axis
+// between two limits; two fingers on the screen hold it still.
 #pragma once
 
 #include <limits>
@@ -56,6 +56,9 @@ class CameraController : public gw::Behaviour {
   float safeMargin = 0.f;
   float minFitSize = 1.f;
   float maxFitSize = 100.f;
+  // The start camera's size as a share of the play camera's: below 1 the opening move pulls back from a
+  // closer view of the level, never showing more than the play view does.
+  float startZoom = 1.f;
 
   static void Fields(gw::FieldList<CameraController>& f);
 
@@ -73,6 +76,7 @@ class CameraController : public gw::Behaviour {
  private:
   const TutorialItem* LevelTutorial() const;
   void PlaceForLevel();
+  void SetLensSizes(float playSize);
   // Fits the view to the built level; false while there is no level content to fit to.
   bool FitToLevel();
   static void SetPriority(const gw::Ref<gw::VirtualCamera>& camera, int priority);
@@ -80,6 +84,7 @@ class CameraController : public gw::Behaviour {
   static void ShowStartView();
 
   bool startRaised_ = false;
+  bool openingDone_ = false;
   int fittedWidth_ = 0;
   int fittedHeight_ = 0;
   gw::Tween pan_;

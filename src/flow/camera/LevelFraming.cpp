@@ -12,11 +12,20 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace LevelFraming {
 namespace {
 
 constexpr std::array<std::string_view, 3> kFramedGroups{"CarAreas", "Lights", "Obstacles"};
+// The hints' world-space boxes, most of them hidden until their step comes.
+constexpr std::string_view kHintGroup = "OnBoarding";
+
+void AddHintCorners(const gw::GameObject& hints, std::vector<gw::Vector3>& points) {
+  for (const gw::RectTransform* rect : hints.GetComponentsInChildren<gw::RectTransform>(true)) {
+    for (const gw::Vector3& corner : rect->worldCorners()) points.push_back(corner);
+  }
+}
 
 void AddCorners(const gw::MeshRenderer& renderer, std::vector<gw::Vector3>& points) {
   const gw::Bounds& local = gw::GetPrimitiveMesh(renderer.mesh).bounds;
@@ -85,6 +94,7 @@ std::vector<gw::Vector3> ContentPoints(const gw::GameObject& levelRoot) {
   std::vector<gw::Vector3> points;
   for (const gw::Transform* child : levelRoot.transform().children()) {
     const gw::GameObject& group = child->gameObject();
+    if (group.name() == kHintGroup) AddHintCorners(group, points);
     if (std::find(kFramedGroups.begin(), kFramedGroups.end(), group.name()) == kFramedGroups.end()) continue;
     const std::vector<gw::Vector3> corners = DrawnCorners(group);
     points.insert(points.end(), corners.begin(), corners.end());

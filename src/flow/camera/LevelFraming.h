@@ -3,7 +3,7 @@
 // authored rotation and the screen's shape, that shows every given world point inside that area. The
 // camera keeps its authored distance along its own forward axis, so clipping and draw order stay as
 // authored: only where it looks and how much it shows change. A level's points are the corners of what
-// a player must see: its cars, lights and obstacles as drawn, and where its moving things will go.
+// a player must see: its cars, lights and obstacles as drawn, its hints, and where its moving things will go.
 #pragma once
 
 #include <span>
@@ -40,7 +40,8 @@ View Fit(std::span<const gw::Vector3> points, gw::Quaternion rotation, gw::Vecto
          float authoredSize, float aspect, SafeArea safe, float minSize, float maxSize);
 
 // Corners of the world bounds of every active mesh under the level's "CarAreas", "Lights" and
-// "Obstacles" groups, and the points of every `FramedContent` in the level.
+// "Obstacles" groups, the corners of the hint boxes under "OnBoarding" (shown or not), and the points of
+// every `FramedContent` in the level.
 std::vector<gw::Vector3> ContentPoints(const gw::GameObject& levelRoot);
 
 // Corners of the world bounds of every active mesh on the object and under it.

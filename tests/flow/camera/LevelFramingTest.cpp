@@ -61,7 +61,7 @@ TEST(LevelFraming, EveryPointLandsInsideTheSafeAreaAndTheFitIsTight) {
   const Case cases[] = {
       {"a wide crossing on a phone", {540, 960}, {73.f, 0.f, 0.f}, Crossing(9.f, 3.f), true},
       {"a tall crossing on a phone", {540, 960}, {73.f, 0.f, 0.f}, Crossing(2.f, 12.f), false},
-      {"a wide crossing on a landscape window", {1280, 720}, {73.f, 0.f, 0.f}, Crossing(9.f, 3.f), false},
+      {"a long crossing on a landscape window", {1280, 720}, {73.f, 0.f, 0.f}, Crossing(9.f, 8.f), false},
       {"a straight-down camera turned", {540, 960}, {90.f, 30.f, 0.f}, Crossing(6.f, 6.f), true},
       {"a narrow window", {300, 1200}, {60.f, 0.f, 0.f}, Crossing(5.f, 5.f), true},
   };

@@ -134,7 +134,7 @@ TEST(LevelCheckTest, NamesNonsenseContentWithItsFileAndPlace) {
        "Scene with build index 7 couldn't be loaded because it has not been added to the build settings "
        "(asked by "
        "BootLoader.nextSceneBuildIndex on 'Boot/Boot Loader')"},
-      {"scenes/PlayScene.json", R"("minFitSize": 4.5)", R"("minFitSize": 40)",
+      {"scenes/PlayScene.json", R"("minFitSize": 6)", R"("minFitSize": 40)",
        "the level leaves most of the screen empty: its content spans"},
       {"scenes/PlayScene.json", R"("maxFitSize": 16)", R"("maxFitSize": 2)",
        "CarAreas/Reds/Car_Red_3: leaves the safe area below the top bar"},
