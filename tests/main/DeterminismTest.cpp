@@ -18,7 +18,7 @@ namespace {
 
 // Tap play, then the level's one light; its cars arrive and the level is won at about frame 684.
 constexpr const char* kLevelOneWin =
-    R"({"steps": [{"frame": 250, "tapScreen": [270, 655]}, {"frame": 420, "tapScreen": [330, 472]}],
+    R"({"steps": [{"frame": 250, "tapScreen": [270, 655]}, {"frame": 420, "tapScreen": [362, 575]}],
         "quitAfter": 720})";
 constexpr int kFrames = 720;
 

@@ -145,7 +145,7 @@ TEST_F(GreenwaveCommandTest, AReadOnlySaveDatabaseStillLetsTheLevelBeWon) {
                                                       std::filesystem::perms::others_read);
   const std::string asPlayer = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
   const std::string win = Script("win.json", R"({"steps": [{"frame": 250, "tapScreen": [270, 655]},
-      {"frame": 420, "tapScreen": [330, 472]}], "quitAfter": 700})");
+      {"frame": 420, "tapScreen": [362, 575]}], "quitAfter": 700})");
   const Outcome outcome =
       Run("--headless --events --script " + win, "2>/dev/null", "ASAN_OPTIONS=detect_leaks=0 " + asPlayer);
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;

@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 // Level 1 won by a script: the play button, then the level's one light; the win comes at about frame 684.
 constexpr const char* kWinScript =
-    R"({"steps": [{"frame": 250, "tapScreen": [270, 655]}, {"frame": 420, "tapScreen": [330, 472]}],
+    R"({"steps": [{"frame": 250, "tapScreen": [270, 655]}, {"frame": 420, "tapScreen": [362, 575]}],
         "quitAfter": 720})";
 
 // Sound, then vibration, switched in the settings of level 1, each toggle saved at once.

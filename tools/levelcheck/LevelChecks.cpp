@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
+#include "flow/camera/CameraController.h"
+#include "flow/camera/FramedContent.h"
+#include "flow/camera/LevelFraming.h"
 #include "flow/data/DataManager.h"
 #include "flow/data/LevelCoinContainer.h"
 #include "flow/data/LevelSOContainer.h"
@@ -17,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/World.h"
 #include "traffic/area/CarAreaController.h"
 #include "traffic/car/CarController.h"
@@ -32,6 +37,11 @@ constexpr float kRoadTolerance = 0.05f;
 constexpr float kSampleStep = 0.25f;
 // How close to a route a key must lie for a car's front detector to sweep over it.
 constexpr float kKeyReach = 0.6f;
+// A level whose content spans less than this share of the safe area both ways leaves most of it empty
+// (a box of a third by a third leaves nine tenths of it).
+constexpr float kLeastFill = 0.35f;
+// Viewport slack for points the fit places exactly on the safe area's edge.
+constexpr float kEdgeSlack = 1e-3f;
 
 std::string SpeedText(float speed) {
   std::ostringstream text;
@@ -58,6 +68,7 @@ class Checker {
     for (CarAreaController* area : areas) CheckArea(*area);
     for (TrafficLightController* light : lights) CheckLight(*light, keys);
     for (LightUnlockKey* key : keys) CheckKey(*key, areas);
+    CheckFraming(areas, lights);
     return std::move(problems_);
   }
 
@@ -71,13 +82,16 @@ class Checker {
     return path;
   }
 
-  // The world box of a unit cube drawn with this transform.
-  static gw::Bounds WorldBox(const gw::Transform& t) {
+  // The world box of a local box (a unit cube by default) drawn with this transform.
+  static gw::Bounds WorldBox(const gw::Transform& t,
+                             const gw::Bounds& local = {gw::Vector3::zero(), gw::Vector3::one()}) {
     gw::Vector3 lo{INFINITY, INFINITY, INFINITY};
     gw::Vector3 hi{-INFINITY, -INFINITY, -INFINITY};
     for (int i = 0; i < 8; ++i) {
-      const gw::Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
-      const gw::Vector3 p = t.TransformPoint(corner);
+      const gw::Vector3 corner{(i & 1) ? local.extents.x : -local.extents.x,
+                               (i & 2) ? local.extents.y : -local.extents.y,
+                               (i & 4) ? local.extents.z : -local.extents.z};
+      const gw::Vector3 p = t.TransformPoint(local.center + corner);
       lo = gw::Vector3::Min(lo, p);
       hi = gw::Vector3::Max(hi, p);
     }
@@ -236,6 +250,86 @@ class Checker {
       }
     }
     Problem(name + ": no convoy drives over the key");
+  }
+
+  // The play view: where the camera rests once its opening move is over.
+  struct PlayView {
+    gw::Vector3 position, right, up;
+    float size = 1.f;
+    float aspect = 1.f;
+    LevelFraming::SafeArea safe;
+    gw::Vector3 Viewport(gw::Vector3 p) const {
+      const gw::Vector3 d = p - position;
+      return {0.5f + gw::Vector3::Dot(d, right) / (2.f * size * aspect),
+              0.5f + gw::Vector3::Dot(d, up) / (2.f * size), 0.f};
+    }
+    bool Inside(gw::Vector3 v) const {
+      return v.x >= safe.left - kEdgeSlack && v.x <= safe.right + kEdgeSlack &&
+             v.y >= safe.bottom - kEdgeSlack && v.y <= safe.top + kEdgeSlack;
+    }
+  };
+
+  static std::optional<PlayView> FindPlayView() {
+    const auto* rig = gw::FindObjectOfType<CameraController>();
+    if (!rig || !rig->playCamera) return std::nullopt;
+    const gw::Transform& lens = rig->playCamera->transform();
+    return PlayView{lens.position(),
+                    lens.right(),
+                    lens.up(),
+                    rig->playCamera->orthographicSize,
+                    static_cast<float>(gw::Screen::width()) / static_cast<float>(gw::Screen::height()),
+                    rig->SafeArea()};
+  }
+
+  // Every drawn corner of what the player must see lies in the safe area below the top bar, and the
+  // content spans most of that area one way or the other.
+  void CheckFraming(const std::vector<CarAreaController*>& areas,
+                    const std::vector<TrafficLightController*>& lights) {
+    const std::optional<PlayView> view = FindPlayView();
+    if (!view) {
+      Problem("the play scene has no camera rig with a play camera");
+      return;
+    }
+    gw::Vector3 lo{INFINITY, INFINITY, 0.f};
+    gw::Vector3 hi{-INFINITY, -INFINITY, 0.f};
+    auto framed = [&](const std::string& name, const std::vector<gw::Vector3>& points) {
+      bool inside = true;
+      for (const gw::Vector3& p : points) {
+        const gw::Vector3 v = view->Viewport(p);
+        lo = gw::Vector3::Min(lo, v);
+        hi = gw::Vector3::Max(hi, v);
+        inside = inside && view->Inside(v);
+      }
+      if (!inside) Problem(name + ": leaves the safe area below the top bar");
+    };
+    for (const CarAreaController* area : areas) {
+      for (const auto& car : area->carControllers) {
+        if (car) framed(Name(car->gameObject()), LevelFraming::DrawnCorners(car->gameObject()));
+      }
+      std::vector<gw::Vector3> turns;  // where its cars turn, the last target lying off the screen
+      area->AddFramedPoints(turns);
+      framed(Name(area->gameObject()) + ": a turn of its route", turns);
+    }
+    for (const TrafficLightController* light : lights)
+      framed(Name(light->gameObject()), LevelFraming::DrawnCorners(light->gameObject()));
+    if (const gw::Transform* obstacles = session_.level().transform().Find("Obstacles")) {
+      for (const gw::Transform* obstacle : obstacles->children()) {
+        std::vector<gw::Vector3> points = LevelFraming::DrawnCorners(obstacle->gameObject());
+        for (const auto* moving : obstacle->gameObject().GetComponentsInChildren<FramedContent>())
+          moving->AddFramedPoints(points);
+        framed(Name(obstacle->gameObject()), points);
+      }
+    }
+    if (hi.x < lo.x) return;
+    const float width = (hi.x - lo.x) / (view->safe.right - view->safe.left);
+    const float height = (hi.y - lo.y) / (view->safe.top - view->safe.bottom);
+    if (width < kLeastFill && height < kLeastFill)
+      Problem("the level leaves most of the screen empty: its content spans " + Percent(width) +
+              " of the safe area's width and " + Percent(height) + " of its height");
+  }
+
+  static std::string Percent(float share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100.f))) + "%";
   }
 
   LevelSession& session_;

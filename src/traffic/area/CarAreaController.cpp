@@ -1,9 +1,11 @@
 #include "traffic/area/CarAreaController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "core/events/EventManager.h"
+#include "flow/camera/LevelFraming.h"
 #include "flow/play/PlayManager.h"
 #include "fx/vfx/VfxManager.h"
 #include "platform/log/Debug.h"
@@ -274,5 +276,25 @@ void CarAreaController::SetAllCarDistance(int axis, bool isNegative, float yOffs
         throw std::out_of_range("axis: " + std::to_string(axis) + " is not a single axis");
     }
     car->transform().SetLocalPosition(position);
+  }
+}
+
+// A car turning at a target sweeps round it by up to its own half length.
+void CarAreaController::AddFramedPoints(std::vector<gw::Vector3>& points) const {
+  float reach = 0.f;
+  for (const gw::Ref<CarController>& car : carControllers) {
+    if (!car) continue;
+    const gw::Vector3 at = car->transform().position();
+    for (const gw::Vector3& corner : LevelFraming::DrawnCorners(car->gameObject())) {
+      reach = std::max(reach, gw::Vector3(corner.x - at.x, 0.f, corner.z - at.z).magnitude());
+    }
+  }
+  for (size_t i = 0; i + 1 < targets.size(); ++i) {
+    if (!targets[i]) continue;
+    const gw::Vector3 at = targets[i]->position();
+    for (const gw::Vector3 offset : {gw::Vector3(reach, 0.f, 0.f), gw::Vector3(-reach, 0.f, 0.f),
+                                     gw::Vector3(0.f, 0.f, reach), gw::Vector3(0.f, 0.f, -reach)}) {
+      points.push_back(at + offset);
+    }
   }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <vector>
+#include "flow/camera/FramedContent.h"
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
@@ -23,7 +24,7 @@ class VfxManager;
 class CarController;
 class TrafficLightController;
 
-class CarAreaController : public Triggerable {
+class CarAreaController : public Triggerable, public FramedContent {
  public:
   // Another car standing closer than this straight ahead takes the head of the convoy away.
   static constexpr float kHeadCheckDistance = 2.5f;
@@ -39,6 +40,9 @@ class CarAreaController : public Triggerable {
   enum Axis { None = 0, X = 1, Y = 2, Z = 4, All = 7 };
 
   static void Fields(gw::FieldList<CarAreaController>& f);
+
+  // The turning points of the convoy's route (the last target lies off the screen).
+  void AddFramedPoints(std::vector<gw::Vector3>& points) const override;
   static void Methods(gw::MethodList<CarAreaController>& m);
 
   // Remembers a given light, then releases the convoy unless it waits for a light that is not green.

@@ -1,5 +1,6 @@
 #include "traffic/obstacles/PatrolObject.h"
 
+#include "flow/camera/LevelFraming.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -81,4 +82,18 @@ void PatrolObject::MoveTo(const gw::Transform& target, void (PatrolObject::*onAr
 void PatrolObject::OnLegCompleted() {
   StartMovement();
   onMoveLoopStepCompleted.Invoke();
+}
+
+// Walkers turn round at each end, so the corners count mirrored about the walker too.
+void PatrolObject::AddFramedPoints(std::vector<gw::Vector3>& points) const {
+  if (!patrolObj) return;
+  const gw::Vector3 now = patrolObj->position();
+  for (const gw::Vector3& corner : LevelFraming::DrawnCorners(patrolObj->gameObject())) {
+    const gw::Vector3 offset = corner - now;
+    for (const gw::Ref<gw::Transform>* end : {&patrolBeginTr, &patrolEndTr}) {
+      if (!*end) continue;
+      points.push_back((*end)->position() + offset);
+      points.push_back((*end)->position() + gw::Vector3(-offset.x, offset.y, -offset.z));
+    }
+  }
 }

@@ -3,6 +3,7 @@
 // it. Patrols carry the walking pedestrians and the other moving road obstacles.
 #pragma once
 
+#include "flow/camera/FramedContent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/MethodList.h"
@@ -14,10 +15,13 @@ class GameObject;
 class Transform;
 }  // namespace gw
 
-class PatrolObject : public gw::Behaviour {
+class PatrolObject : public gw::Behaviour, public FramedContent {
  public:
   static void Fields(gw::FieldList<PatrolObject>& f);
   static void Methods(gw::MethodList<PatrolObject>& m);
+
+  // The patrolled object's drawn corners at both ends of its walk.
+  void AddFramedPoints(std::vector<gw::Vector3>& points) const override;
 
   // The next leg; does nothing while movement is disabled.
   void StartMovement();

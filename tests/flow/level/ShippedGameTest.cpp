@@ -136,11 +136,16 @@ TEST_F(ShippedGameTest, BootLoadingMenuAndPlayButtonLeadIntoThePlayScene) {
   const Vellmark::LevelBuilder::Level& level = *generator.currentLevel;
   EXPECT_EQ(generator.environment() != nullptr, static_cast<bool>(level.levelEnvironment));
 
-  // The rig stands where the first level says and the view blends there from the start camera.
+  // The rig looks at the first level from its authored angle and depth, fitted to the level, and the view
+  // blends there from the start camera.
   const CameraController& rig = *gw::FindObjectOfType<CameraController>();
-  EXPECT_TRUE(rig.transform().position() == level.cameraPosition) << rig.transform().position();
-  EXPECT_TRUE(rig.transform().rotation() == gw::Quaternion::Euler(level.cameraRotation));
-  EXPECT_FLOAT_EQ(rig.playCamera->orthographicSize, level.cameraDistance);
+  const gw::Quaternion angle = gw::Quaternion::Euler(level.cameraRotation);
+  EXPECT_TRUE(rig.transform().rotation() == angle);
+  const gw::Vector3 forward = angle * gw::Vector3::forward();
+  EXPECT_NEAR(gw::Vector3::Dot(rig.transform().position(), forward),
+              gw::Vector3::Dot(level.cameraPosition, forward), 1e-3f);
+  EXPECT_GE(rig.playCamera->orthographicSize, rig.minFitSize);
+  EXPECT_LE(rig.playCamera->orthographicSize, rig.maxFitSize);
   const gw::CameraBrain& brain = *gw::FindObjectOfType<gw::CameraBrain>();
   EXPECT_TRUE(brain.isBlending());
   runtime.engine().RunSeconds(2.f, kFrame);

@@ -36,8 +36,8 @@ constexpr float kFrame = 1.f / 60.f;
 // Where a finger taps, in screenshot pixels (origin top-left): the menu's PLAY button, level 1's light,
 // and its first car.
 constexpr gw::Vector2 kPlayButton{270.f, 655.f};
-constexpr gw::Vector2 kLight{330.f, 472.f};
-constexpr gw::Vector2 kFirstCar{270.f, 560.f};
+constexpr gw::Vector2 kLight{362.f, 575.f};
+constexpr gw::Vector2 kFirstCar{270.f, 665.f};
 
 using Tessaly::SaveManager::SaveManager;
 

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "flow/camera/CameraController.h"
 #include "levelcheck/LevelChecks.h"
 #include "levelcheck/LevelSession.h"
+#include "platform/render/Screen.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/scene/World.h"
 #include "support/TempFolder.h"
 #include "traffic/area/CarAreaController.h"
 #include "traffic/car/CarController.h"
@@ -65,6 +69,46 @@ TEST(LevelCheckTest, NamesWhatWouldSpoilALevel) {
   EXPECT_FALSE(Mentions(problems, "Car_Red_1: stands off the road")) << Joined(problems);
 }
 
+// The junction level as every level was framed before the camera fitted itself: the authored view puts
+// the turning buses under the title and the experience bar, which the checker names.
+TEST(LevelCheckTest, TheAuthoredViewOfTheJunctionLevelPutsItsTurnsUnderTheTopBar) {
+  LevelSession session(GW_ASSETS_DIR, 3);
+  session.RunSeconds(2.f);
+  ASSERT_TRUE(levelcheck::CheckLevel(session).empty()) << Joined(levelcheck::CheckLevel(session));
+  auto* rig = gw::FindObjectOfType<CameraController>();
+  ASSERT_NE(rig, nullptr);
+  rig->transform().SetPosition(session.definition().cameraPosition);
+  rig->playCamera->orthographicSize = session.definition().cameraDistance;
+  const std::vector<std::string> problems = levelcheck::CheckLevel(session);
+  EXPECT_TRUE(
+      Mentions(problems, "CarAreas/PinkBuses: a turn of its route: leaves the safe area below the top bar"))
+      << Joined(problems);
+}
+
+// A landscape window and a window resized during play keep every level in view below the top bar.
+TEST(LevelCheckTest, ALandscapeOrResizedWindowKeepsTheLevelInView) {
+  struct Window {
+    int width, height;
+  };
+  for (const Window window : {Window{1280, 720}, Window{960, 960}, Window{400, 1000}}) {
+    for (const int level : {3, 7, 29}) {
+      SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " level " +
+                   std::to_string(level + 1));
+      LevelSession session(GW_ASSETS_DIR, level);
+      session.RunSeconds(0.5f);
+      gw::Screen::SetSize(window.width, window.height);  // as the window app does on a resize
+      session.RunSeconds(1.5f);
+      std::vector<std::string> problems = levelcheck::CheckLevel(session);
+      gw::Screen::SetSize(gw::Screen::kDefaultWidth, gw::Screen::kDefaultHeight);
+      // A wider window shows more road at the sides, where the convoys' last targets may come into view.
+      std::erase_if(problems, [](const std::string& p) {
+        return p.find("the final target is on the screen") != std::string::npos;
+      });
+      EXPECT_TRUE(problems.empty()) << Joined(problems);
+    }
+  }
+}
+
 // Nonsense content: one edit of a copy of the shipped assets, and the problem the checker must name.
 struct BadContent {
   const char* file;
@@ -90,6 +134,10 @@ TEST(LevelCheckTest, NamesNonsenseContentWithItsFileAndPlace) {
        "Scene with build index 7 couldn't be loaded because it has not been added to the build settings "
        "(asked by "
        "BootLoader.nextSceneBuildIndex on 'Boot/Boot Loader')"},
+      {"scenes/PlayScene.json", R"("minFitSize": 6)", R"("minFitSize": 40)",
+       "the level leaves most of the screen empty: its content spans"},
+      {"scenes/PlayScene.json", R"("maxFitSize": 16)", R"("maxFitSize": 2)",
+       "CarAreas/Reds/Car_Red_3: leaves the safe area below the top bar"},
   };
   for (const BadContent& c : cases) {
     const gw::testing::TempFolder folder("bad-content");

@@ -22,8 +22,22 @@ std::optional<ScriptPlayer> LoadScript(const std::filesystem::path& path) {
 
 }  // namespace
 
+class HeadlessRunner::LastFrameGrab : public EngineSystem {
+ public:
+  LastFrameGrab(World& world, UiEventSystem& uiEvents) : presenter_(world, uiEvents) {}
+  void OnRender() override { picture = presenter_.Capture(); }
+
+  std::optional<Bitmap> picture;
+
+ private:
+  HeadlessGlContext context_{Screen::width(), Screen::height()};  // made before the presenter uses it
+  FramePresenter presenter_;
+};
+
 HeadlessRunner::HeadlessRunner(RunOptions options)
     : options_(std::move(options)), script_(LoadScript(options_.script)), runtime_(options_) {}
+
+HeadlessRunner::~HeadlessRunner() = default;
 
 RunResult HeadlessRunner::Run() {
   RunResult result;
@@ -40,6 +54,7 @@ RunResult HeadlessRunner::Run() {
   // A scene or level that fails to load ends the run: nothing after it would be the game.
   while (result.framesRun < bound && !Application::quitRequested() && runtime_.loadFailures().empty()) {
     if (script_) script_->Play(result.framesRun, runtime_.input());
+    if (!options_.screenshot.empty() && result.framesRun == bound - 1) GrabNextFrame();
     runtime_.Tick(RunOptions::kHeadlessFrameTime);
     ++result.framesRun;
     if (options_.stateHash)
@@ -53,8 +68,34 @@ RunResult HeadlessRunner::Run() {
   return result;
 }
 
+void HeadlessRunner::GrabNextFrame() {
+  try {
+    TextRasterizer::SetEnabled(true);
+    grab_ = std::make_unique<LastFrameGrab>(runtime_.world(), runtime_.uiEvents());
+    runtime_.engine().AddSystem(*grab_);
+  } catch (const std::exception& e) {  // the screenshot at the end tries again and reports
+    Debug::LogWarning(std::string("screenshot: ") + e.what());
+    grab_.reset();
+  }
+}
+
+std::optional<Bitmap> HeadlessRunner::TakeGrab() {
+  if (!grab_) return std::nullopt;
+  runtime_.engine().RemoveSystem(*grab_);
+  std::optional<Bitmap> picture = std::move(grab_->picture);
+  grab_.reset();
+  return picture;
+}
+
 void HeadlessRunner::Screenshot(RunResult& result) {
   try {
+    std::optional<Bitmap> presented = TakeGrab();
+    // A failed load ends the run on its error screen, which the frame's end put up.
+    if (presented && runtime_.loadFailures().empty()) {
+      WritePng(options_.screenshot, *presented);
+      RunEvents::Emit("screenshot", {{"file", options_.screenshot.string()}});
+      return;
+    }
     TextRasterizer::SetEnabled(true);
     const HeadlessGlContext context(Screen::width(), Screen::height());
     FramePresenter presenter(runtime_.world(), runtime_.uiEvents());
