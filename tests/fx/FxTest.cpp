@@ -15,6 +15,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Debug.h"
+#include "platform/random/Random.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
 #include "support/ObjectBuilders.h"
 
@@ -194,6 +196,96 @@ TEST_F(VfxTest, EffectsSpawnWhereAskedAndUnknownTypesAreRejected) {
   EXPECT_NO_THROW(vfx.StopVfx(VfxType::Confetti));
   EXPECT_THROW(vfx.StopVfx(VfxType::Placed), std::out_of_range);
   EXPECT_THROW(vfx.PlayVfx(static_cast<VfxType>(6), gw::Vector3()), std::out_of_range);
+}
+
+// Effects that end themselves (the gold of a car leaving the screen, crash bursts) are played again from
+// finished copies instead of being copied anew each time.
+class PooledVfxTest : public VfxTest {
+ protected:
+  PooledVfxTest() {
+    gw::ParticleSystem& coins = Burst(gold, 0.3f);
+    coins.stopAction = gw::ParticleStopAction::Destroy;
+    Burst(gw::testing::Child("Sparkles", gold.transform()), 0.1f);
+    gold.transform().SetParent(&templates.transform(), false);
+    gold.transform().SetLocalScale(gw::Vector3(2, 2, 2));
+    vfx.outOfScreenGoldPrefab = &gold;
+  }
+  static gw::ParticleSystem& Burst(gw::GameObject& on, float lifetime) {
+    auto& system = on.AddComponent<gw::ParticleSystem>();
+    system.loop = false;
+    system.duration = 0.05f;
+    system.startLifetime = lifetime;
+    system.startSpeed = 2.f;
+    system.startSpeedSpread = 1.f;
+    system.shape = gw::ParticleShape::Sphere;
+    system.emissionRate = 0.f;
+    system.bursts = {{0.f, 6}};
+    system.maxParticles = 6;
+    system.simulationSpace = gw::ParticleSpace::World;
+    return system;
+  }
+  gw::GameObject* Play(gw::Vector3 at) {
+    return vfx.PlayVfx(VfxType::OutOfScreenGold, at, gw::Quaternion::identity());
+  }
+  // Where the copy's particles are, relative to the copy, one frame after it started.
+  std::vector<gw::Vector3> FirstFrame(gw::GameObject& copy) {
+    engine.Run(1);
+    std::vector<gw::Vector3> out;
+    for (const auto* system : copy.GetComponentsInChildren<gw::ParticleSystem>()) {
+      for (const gw::Particle& p : system->particles())
+        out.push_back(p.position - copy.transform().position());
+    }
+    return out;
+  }
+  gw::GameObject& gold = gw::GameObject::Create("Gold");
+};
+
+TEST_F(PooledVfxTest, AFinishedEffectIsPlayedAgainWhereAskedAsANewCopyWouldBe) {
+  gw::Random::InitState(7);
+  gw::GameObject* first = Play(gw::Vector3(1, 0, 0));
+  ASSERT_NE(first, nullptr);
+  const std::vector<gw::Vector3> firstLook = FirstFrame(*first);
+  ASSERT_EQ(firstLook.size(), 12u);
+  engine.RunSeconds(0.5f);
+  // Finished: kept out of play, not destroyed, and the template keeps its own stop action.
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(gold.GetComponent<gw::ParticleSystem>()->stopAction, gw::ParticleStopAction::Destroy);
+
+  // Moved and rescaled meanwhile (as the car's effect anchor does): played again afresh all the same.
+  first->transform().SetLocalScale(gw::Vector3(5, 5, 5));
+  gw::Random::InitState(7);
+  gw::GameObject* again = Play(gw::Vector3(0, 0, 4));
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->activeInHierarchy());
+  EXPECT_TRUE(again->transform().position() == gw::Vector3(0, 0, 4));
+  EXPECT_TRUE(again->transform().localScale() == gw::Vector3(2, 2, 2));
+  // The same random draws as the first copy: the same look, and the game's random sequence unchanged.
+  const std::vector<gw::Vector3> againLook = FirstFrame(*again);
+  ASSERT_EQ(againLook.size(), firstLook.size());
+  for (size_t i = 0; i < firstLook.size(); ++i) EXPECT_TRUE(againLook[i] == firstLook[i]) << i;
+}
+
+TEST_F(PooledVfxTest, EffectsStillPlayingOrDestroyedAreNotReused) {
+  gw::GameObject* first = Play(gw::Vector3(1, 0, 0));
+  gw::GameObject* second = Play(gw::Vector3(2, 0, 0));
+  EXPECT_NE(first, second);  // the first is still playing
+  engine.RunSeconds(0.5f);
+  gw::Destroy(*first);
+  engine.Run(1);
+  EXPECT_EQ(Play(gw::Vector3()), second);
+  gw::GameObject* third = Play(gw::Vector3());
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third, second);
+  EXPECT_TRUE(third->activeInHierarchy());
+}
+
+TEST_F(VfxTest, EffectsThatDoNotEndThemselvesAreCopiedEachTime) {
+  gw::GameObject* first = vfx.PlayVfx(VfxType::CarCrash, gw::Vector3(), gw::Quaternion::identity());
+  first->SetActive(false);
+  gw::GameObject* second = vfx.PlayVfx(VfxType::CarCrash, gw::Vector3(), gw::Quaternion::identity());
+  EXPECT_NE(first, second);
+  engine.Run(1);
+  EXPECT_EQ(Markers(), 2);
 }
 
 }  // namespace FxTests

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -34,12 +36,47 @@ gw::GameObject* VfxManager::PlayVfx(VfxType vfxType, gw::Vector3 position, gw::Q
                           std::to_string(static_cast<int>(vfxType)));
     return nullptr;
   }
+  if (vfxType != VfxType::Target) return &Spawn(vfxType, *prefab, position, rot);
   gw::GameObject& copy = gw::Instantiate(*prefab, position, rot);
-  if (vfxType == VfxType::Target) {
-    if (targetVfxGO) gw::Destroy(*targetVfxGO);
-    targetVfxGO = &copy;
-  }
+  if (targetVfxGO) gw::Destroy(*targetVfxGO);
+  targetVfxGO = &copy;
   return &copy;
+}
+
+gw::GameObject& VfxManager::Spawn(VfxType vfxType, const gw::GameObject& prefab, gw::Vector3 position,
+                                  gw::Quaternion rot) {
+  std::vector<PooledEffect>& pool = pools_[static_cast<size_t>(vfxType)];
+  // Copies destroyed with their scene (or by anyone else) are gone from the pool.
+  std::erase_if(pool, [](const PooledEffect& effect) { return !effect.copy; });
+  for (PooledEffect& effect : pool) {
+    if (Replay(effect, prefab, position, rot)) return *effect.copy;
+  }
+  gw::GameObject& copy = gw::Instantiate(prefab, position, rot);
+  auto* root = copy.GetComponent<gw::ParticleSystem>();
+  // An effect that does not end itself stays a one-off copy: nothing would tell when it is free again.
+  if (!root || root->stopAction != gw::ParticleStopAction::Destroy) return copy;
+  root->stopAction = gw::ParticleStopAction::Disable;
+  PooledEffect& effect = pool.emplace_back();
+  effect.copy = &copy;
+  for (gw::ParticleSystem* system : copy.GetComponentsInChildren<gw::ParticleSystem>(true))
+    effect.systems.emplace_back(system);
+  return copy;
+}
+
+// A finished copy (its root's stop action turned it off) plays again from the start, drawing its random
+// seeds as a new copy would, so the game's random sequence and the effect's look stay those of a copy.
+bool VfxManager::Replay(PooledEffect& effect, const gw::GameObject& prefab, gw::Vector3 position,
+                        gw::Quaternion rot) {
+  gw::GameObject& copy = *effect.copy;
+  if (copy.activeSelf()) return false;
+  for (const gw::Ref<gw::ParticleSystem>& system : effect.systems) {
+    if (system) system->ReseedOnNextPlay();
+  }
+  copy.transform().SetParent(nullptr, false);
+  copy.transform().SetPositionAndRotation(position, rot);
+  copy.transform().SetLocalScale(prefab.transform().localScale());
+  copy.SetActive(true);
+  return true;
 }
 
 void VfxManager::StopVfx(VfxType vfxType) {

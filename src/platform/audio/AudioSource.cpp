@@ -14,9 +14,14 @@ namespace {
 // Frame times are sums of float steps; a start due "now" must not slip a frame by rounding.
 constexpr float kStartSlack = 1e-4f;
 
-std::shared_ptr<const AudioClip> FindClip(const std::string& name, std::string_view who) {
+// `who` and `whoName` name the asker in the warning; joined only then, so playing allocates nothing.
+std::shared_ptr<const AudioClip> FindClip(const std::string& name, std::string_view who,
+                                          std::string_view whoName = {}) {
   std::shared_ptr<const AudioClip> found = AudioClipLibrary::Instance().Find(name);
-  if (!found) Debug::LogWarning("Audio clip \"" + name + "\" not found (" + std::string(who) + ")");
+  if (!found) {
+    Debug::LogWarning("Audio clip \"" + name + "\" not found (" + std::string(who) + std::string(whoName) +
+                      ")");
+  }
   return found;
 }
 
@@ -97,7 +102,7 @@ void AudioSource::StartVoice() {
   AudioDevice& device = AudioDevice::Current();
   device.Stop(voice_);
   voice_ = {};
-  const std::shared_ptr<const AudioClip> found = FindClip(clip, "AudioSource on " + gameObject().name());
+  const std::shared_ptr<const AudioClip> found = FindClip(clip, "AudioSource on ", gameObject().name());
   if (!found) return;
   voice_ = device.Play(found, volume, loop, transform().position());
   appliedVolume_ = volume;

@@ -21,6 +21,9 @@ struct Quad2D {
 
 struct DrawList2D {
   std::vector<Quad2D> quads;
+  // Quads a shorter frame dropped, kept with their sprite names' storage for the next longer frame
+  // (DrawListWriter), so rebuilding the list each frame allocates nothing once it has grown.
+  std::vector<Quad2D> spare;
   void Clear() { quads.clear(); }
   void Add(Quad2D quad) { quads.push_back(std::move(quad)); }
 };

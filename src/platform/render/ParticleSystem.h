@@ -116,6 +116,9 @@ class ParticleSystem : public Behaviour {
   void Emit(int count);
   // Advances the simulation by `deltaSeconds` (LateUpdate does this with the frame time).
   void Simulate(float deltaSeconds);
+  // The next Play draws its seed afresh (from gw::Random, or `randomSeed`), as a new copy's first Play
+  // does: for an effect object that is reused instead of copied again.
+  void ReseedOnNextPlay() { rng_ = 0; }
 
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }

@@ -75,28 +75,45 @@ void GameObject::SetActive(bool value) {
   if (nowActive != activeInHierarchy_) PropagateActivation(nowActive);
 }
 
+namespace {
+// One call's share of a reused stack: what it pushes above `base` is dropped when it returns or throws.
+template <typename Stack>
+struct StackShare {
+  explicit StackShare(Stack& shared) : stack(shared), base(shared.size()) {}
+  ~StackShare() { stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end()); }
+  StackShare(const StackShare&) = delete;
+  StackShare& operator=(const StackShare&) = delete;
+  Stack& stack;
+  size_t base;
+};
+}  // namespace
+
 void GameObject::PropagateActivation(bool active) {
   activeInHierarchy_ = active;
-  // Callbacks may add or destroy components and children; walk what is there now, by handle.
-  std::vector<Ref<Component>> components;
-  components.reserve(components_.size());
-  for (const auto& c : components_) components.emplace_back(c.get());
+  // Callbacks may add or destroy components and children; walk what is there now, by handle. The handles
+  // sit on the world's stacks (this call's share from `base` up), so activating allocates nothing once
+  // they have grown; they are read by index because a nested call may grow them.
   World& world = World::Current();
-  for (const auto& c : components) {
-    Component* component = c.get();
+  std::vector<Ref<Component>>& components = world.activationComponents_;
+  const StackShare componentShare(components);
+  const size_t componentBase = componentShare.base;
+  for (const auto& c : components_) components.emplace_back(c.get());
+  for (size_t i = componentBase; i < components.size(); ++i) {
+    Component* component = components[i].get();
     if (!component || activeInHierarchy_ != active) continue;
     // Inside an awake barrier, waking waits for the barrier's release like everything built under it.
     if (active && world.barrierDepth_ > 0) {
-      world.deferredActivation_.push_back(c);
+      world.deferredActivation_.push_back(components[i]);
       continue;
     }
     component->OnHierarchyActivation(active);
   }
-  std::vector<Ref<GameObject>> children;
-  children.reserve(transform_->children().size());
+  std::vector<Ref<GameObject>>& children = world.activationChildren_;
+  const StackShare childShare(children);
+  const size_t childBase = childShare.base;
   for (Transform* child : transform_->children()) children.emplace_back(&child->gameObject());
-  for (const auto& c : children) {
-    GameObject* child = c.get();
+  for (size_t i = childBase; i < children.size(); ++i) {
+    GameObject* child = children[i].get();
     if (!child || !child->activeSelf_ || child->transform_->parent() != transform_) continue;
     if (child->activeInHierarchy_ != activeInHierarchy_) child->PropagateActivation(activeInHierarchy_);
   }

@@ -185,6 +185,9 @@ class World {
   std::vector<Ref<Component>> notifiedComponents_;
   std::vector<Transform*> releasedChildren_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  // Stacks for the activation walks (GameObject::PropagateActivation), reused in the same way.
+  std::vector<Ref<Component>> activationComponents_;
+  std::vector<Ref<GameObject>> activationChildren_;
   std::vector<Ref<GameObject>> destroyBatch_;
   std::vector<Ref<Component>> componentDestroyBatch_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/events/EventManager.h"
-#include "core/extensions/TransformExt.h"
 #include "flow/game/GameManager.h"
 #include "flow/play/PlayManager.h"
 #include "fx/haptics/HapticManager.h"
@@ -248,10 +247,13 @@ void CarController::CheckVisibility() {
 
 void CarController::PlayVfxOnRefTransform(gw::GameObject* vfx, gw::Transform* refTr) {
   if (!vfx || !refTr) return;
+  // Where the effect would sit as the anchor's child with a reset local pose, placed there directly:
+  // parenting it under the anchor on the way would allocate the anchor's child list for every car that
+  // leaves.
   gw::Transform& effect = vfx->transform();
-  effect.SetParent(refTr, false);
-  TessalyExtensionMethods::TransformExt::ResetLocalTransform(effect);
   effect.SetParent(nullptr, true);
+  effect.SetPositionAndRotation(refTr->position(), refTr->rotation());
+  effect.SetLocalScale(refTr->lossyScale());
 }
 
 // ---- stops ----

@@ -1,6 +1,10 @@
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawListWriter.h"
 
 namespace gw::testing {
 namespace {
@@ -176,6 +180,30 @@ TEST_F(DrawListTest, PreserveAspectFitsTheSpriteInsideTheRect) {
   ASSERT_EQ(list.quads.size(), 1u);
   ExpectRectNear(list.quads[0].rect, {220, 467.5f, 100, 25});
   SpriteLibrary::Instance().Remove("wide");
+}
+
+// Frames of changing length reuse the quads a shorter frame dropped: each frame's list holds exactly what
+// it drew, nothing of an earlier frame's quads showing through.
+TEST(DrawListWriterTest, ShorterAndLongerFramesListExactlyWhatTheyDrew) {
+  DrawList2D list;
+  const auto frame = [&](const std::vector<std::string>& sprites) {
+    DrawListWriter out(list);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      out.Add({static_cast<float>(i), 0, 1, 1}, {0, 0, 1, 1}, Color::white(), sprites[i]);
+    }
+  };
+  frame({"a_sprite_name_beyond_sso_0", "a_sprite_name_beyond_sso_1", "a_sprite_name_beyond_sso_2"});
+  frame({"first"});
+  ASSERT_EQ(list.quads.size(), 1u);
+  EXPECT_EQ(list.quads[0].sprite, "first");
+  frame({"x", "", "a_sprite_name_beyond_sso_9"});
+  ASSERT_EQ(list.quads.size(), 3u);
+  EXPECT_EQ(list.quads[0].sprite, "x");
+  EXPECT_EQ(list.quads[1].sprite, "");
+  EXPECT_EQ(list.quads[2].sprite, "a_sprite_name_beyond_sso_9");
+  EXPECT_EQ(list.quads[2].rect.x, 2.f);
+  frame({});
+  EXPECT_TRUE(list.quads.empty());
 }
 
 }  // namespace
