@@ -54,6 +54,8 @@ class ParkingFixture : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
 
   ParkingFixture() {
+    engine.AddSystem(input);
+    engine.AddSystem(ui);
     gw::Random::InitState(11);
     gw::Haptics::Clear();
     camera = &Make("MainCamera", {0.f, 30.f, 1.f}).AddComponent<gw::Camera>();
@@ -79,6 +81,8 @@ class ParkingFixture : public ::testing::Test {
   }
 
   ~ParkingFixture() override {
+    engine.RemoveSystem(ui);
+    engine.RemoveSystem(input);
     EventManager::SetWin.Remove(*this, &ParkingFixture::NoteWin);
     EventManager::CreateMassageItem.Remove(*this, &ParkingFixture::NoteMessage);
     EventManager::CreateEmojiItem.Remove(*this, &ParkingFixture::NoteEmoji);
