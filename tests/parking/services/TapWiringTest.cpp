@@ -110,7 +110,7 @@ TEST_F(TapWiringTest, ARefusedMoveLeavesNothingSelectedAndNothingMarked) {
   EXPECT_FALSE(vfx->targetVfxGO->activeSelf());
 }
 
-TEST_F(TapWiringTest, AMovingVehicleCannotBeSelected) {
+TEST_F(TapWiringTest, TapsWaitWhileAVehicleDrives) {
   BuildYard();
   TapVehicle(*vehicle2);
   TapItem(CellAtIndex(5));
@@ -119,6 +119,13 @@ TEST_F(TapWiringTest, AMovingVehicleCannotBeSelected) {
   TapVehicle(*vehicle2);
   EXPECT_FALSE(taps->selectedVehicle);
   EXPECT_EQ(vehicle2->state, States::Moving);
+  TapVehicle(*vehicle8);
+  EXPECT_FALSE(taps->selectedVehicle) << "no other vehicle sets off across its way";
+  EXPECT_EQ(vehicle8->state, States::Idle);
+
+  DriveUntilStill(*vehicle2);
+  TapVehicle(*vehicle8);
+  EXPECT_EQ(vehicle8->state, States::Selected);
 }
 
 }  // namespace
