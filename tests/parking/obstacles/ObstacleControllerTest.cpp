@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "parking/lots/ParkingLotObstacle.h"
 #include "parking/support/ParkingFixture.h"
 
 namespace ParkingTests {
@@ -77,6 +78,30 @@ TEST_F(ObstacleControllerTest, AOneTimeObstacleGoesForGoodAndFreesItsCell) {
   EXPECT_FALSE(Standing()) << "it never comes back";
   Send(CellAtIndex(5));
   EXPECT_EQ(CellAtIndex(5).currentObject.get(), &vehicle->gameObject()) << "its cell takes a vehicle";
+}
+
+TEST_F(ObstacleControllerTest, ALotHeldByAnObstacleOpensWhenSomethingNextToItChanges) {
+  ParkingLotObstacle* held = nullptr;
+  BuildLevel([&] {
+    MakeGrid(3, 3);
+    held = &MakeLot<ParkingLotObstacle>(7, 7);
+    obstacle = &MakeObstacle(7, true);
+    obstacle->transform().SetParent(&held->transform(), true);
+    held->obstacleController = obstacle;
+    held->status = Status::Full;
+    lot = &MakeLot(8, 8);
+    vehicle = &MakeVehicle(8, 0);
+  });
+  RunSeconds(ObstacleController::kInitialDelay);
+  ASSERT_EQ(CellAtIndex(7).currentObject.get(), &held->gameObject()) << "the lot holds its cell";
+  ASSERT_TRUE(Standing());
+
+  Send(*lot);
+  EXPECT_FALSE(Standing());
+  EXPECT_EQ(held->status, Status::Empty);
+  EXPECT_EQ(CellAtIndex(7).currentObject.get(), nullptr);
+  Send(*held);
+  EXPECT_EQ(held->currentObject.get(), &vehicle->gameObject()) << "the opened lot takes a vehicle";
 }
 
 }  // namespace
