@@ -49,6 +49,18 @@ TEST_F(VehicleControllerTest, AVehicleStartingOnABareCellHoldsItAndIsNotPlaced) 
   EXPECT_EQ(play->vehicleCount, 0);
 }
 
+TEST_F(VehicleControllerTest, ACellBearingTheNumberOfALotElsewherePlacesNothing) {
+  BuildLevel([&] {
+    MakeGrid(3, 3);
+    lot = &MakeLot(3, 8);  // lot 3 stands on cell 8
+    vehicle = &MakeVehicle(3, 3);
+  });
+  EXPECT_FALSE(vehicle->isPlaced);
+  EXPECT_EQ(lot->currentObject.get(), nullptr);
+  EXPECT_EQ(play->vehicleCount, 0);
+  EXPECT_EQ(wins, 0);
+}
+
 TEST_F(VehicleControllerTest, DrivingOntoItsOwnLotPlacesItWithAHappyEmojiAndScores) {
   BuildYard();
   ASSERT_TRUE(Send(*lot));
