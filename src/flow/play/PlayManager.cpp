@@ -33,12 +33,14 @@ void PlayManager::Start() {
 
 int PlayManager::CountCarsInScene() {
   const gw::ComponentType* carType = gw::FindComponentType(kCarClass);
-  if (!carType) return 0;
+  const gw::ComponentType* gridVehicleType = gw::FindComponentType(kGridVehicleClass);
+  if (!carType && !gridVehicleType) return 0;
   int count = 0;
   gw::World::Current().ForEachObject([&](gw::GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-      if (&component->type() == carType) ++count;
+      const gw::ComponentType* type = &component->type();
+      if (type == carType || type == gridVehicleType) ++count;
     }
   });
   return count;

@@ -22,8 +22,10 @@ class VfxManager;
 class PlayManager : public gw::Behaviour {
  public:
   static constexpr bool kSceneService = true;
-  // The car behaviour counted at start, known by its registered name.
+  // The vehicle behaviours counted at start, known by their registered names: the traffic game's cars and
+  // the parking grid's vehicles.
   static constexpr const char* kCarClass = "CarController";
+  static constexpr const char* kGridVehicleClass = "VehicleController";
 
   gw::Ref<DataManager> dataManager;
   gw::Ref<VfxManager> vfxManager;
@@ -51,7 +53,7 @@ class PlayManager : public gw::Behaviour {
   // level is lost, with a heavy vibration.
   void LoseIfNotCleared();
 
-  // Active car behaviours in the loaded scenes.
+  // Active car and grid vehicle behaviours in the loaded scenes.
   static int CountCarsInScene();
 
  protected:
