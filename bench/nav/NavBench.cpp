@@ -3,7 +3,10 @@
 // nearest-node lookups and path building included, and a corner-to-corner request across the whole field.
 // Each A* case has a Boost.Graph peer named after it (BoostAStarRandomPairs beside AStarRandomPairs): the
 // same graph copied into a compressed sparse row graph, the same pairs, the same nearest-node lookups and
-// path building around boost::astar_search, stopped at the goal the way Boost documents (a visitor throws).
+// path building around boost::astar_search, stopped at the goal the way Boost documents (a visitor throws),
+// guided by the straight line. BoostAStarRandomPairsGraphEstimate hands Boost our graph's own estimate (the
+// straight line or the landmark bound, whichever is higher), to tell the search machinery apart from the
+// estimate.
 // Followers: one iteration is one engine frame with 500 path followers driving (and telling a listener),
 // next to the same frame with no followers. Read "allocs_per_iteration" (operator new calls once warm;
 // should be 0).
@@ -130,6 +133,16 @@ class StraightLine : public boost::astar_heuristic<BoostGraph, float> {
   gw::Vector3 goal_;
 };
 
+class GraphEstimate : public boost::astar_heuristic<BoostGraph, float> {
+ public:
+  GraphEstimate(const gw::NavGraph& graph, int goal) : graph_(&graph), goal_(goal) {}
+  float operator()(BoostVertex v) const { return graph_->EstimateCost(static_cast<int>(v), goal_); }
+
+ private:
+  const gw::NavGraph* graph_;
+  int goal_;
+};
+
 struct FoundGoal {};
 
 class StopAtGoal : public boost::default_astar_visitor {
@@ -153,6 +166,7 @@ struct BoostSearch {
   std::vector<boost::default_color_type> colors;
 };
 
+template <class Heuristic>
 bool BoostFindPath(const BoostGraph& boostGraph, const gw::NavGraph& graph, BoostSearch& search,
                    gw::Vector3 start, gw::Vector3 end, std::vector<gw::Vector3>& points) {
   points.clear();
@@ -163,7 +177,7 @@ bool BoostFindPath(const BoostGraph& boostGraph, const gw::NavGraph& graph, Boos
   const auto goal = static_cast<BoostVertex>(to);
   try {
     boost::astar_search(
-        boostGraph, static_cast<BoostVertex>(from), StraightLine(graph, to),
+        boostGraph, static_cast<BoostVertex>(from), Heuristic(graph, to),
         boost::visitor(StopAtGoal(goal))
             .predecessor_map(boost::make_iterator_property_map(search.predecessors.begin(), index))
             .distance_map(boost::make_iterator_property_map(search.distances.begin(), index))
@@ -182,13 +196,14 @@ bool BoostFindPath(const BoostGraph& boostGraph, const gw::NavGraph& graph, Boos
   return true;
 }
 
+template <class Heuristic = StraightLine>
 void RunBoostQueries(benchmark::State& state, const Queries& queries) {
   gw::Engine engine;
   const gw::NavGraph& graph = PointField().pointGraphs.front();
   const BoostGraph boostGraph = CopyToBoost(graph);
   BoostSearch search(static_cast<size_t>(graph.nodeCount()));
   TimeQueries(state, queries, [&](gw::Vector3 from, gw::Vector3 to, std::vector<gw::Vector3>& points) {
-    return BoostFindPath(boostGraph, graph, search, from, to, points);
+    return BoostFindPath<Heuristic>(boostGraph, graph, search, from, to, points);
   });
 }
 
@@ -201,6 +216,11 @@ void BoostAStarRandomPairs(benchmark::State& state) {
   RunBoostQueries(state, RandomPairs());
 }
 BENCHMARK(BoostAStarRandomPairs)->Unit(benchmark::kMicrosecond);
+
+void BoostAStarRandomPairsGraphEstimate(benchmark::State& state) {
+  RunBoostQueries<GraphEstimate>(state, RandomPairs());
+}
+BENCHMARK(BoostAStarRandomPairsGraphEstimate)->Unit(benchmark::kMicrosecond);
 
 void AStarCornerToCorner(benchmark::State& state) {
   RunQueries(state, CornerPairs());

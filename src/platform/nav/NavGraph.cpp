@@ -21,6 +21,7 @@ void NavGraph::BeginBuild() {
   area_.clear();
   pending_.clear();
   buckets_.Clear();
+  landmarks_.Clear();
   walkableCount_ = 0;
   scanned_ = false;
 }
@@ -45,6 +46,7 @@ void NavGraph::AddConnection(int a, int b, float cost) {
 void NavGraph::EndBuild(float bucketSize) {
   BuildConnectionArray();
   BuildAreas();
+  landmarks_.Build(*this);
   buckets_.Build(positions_, walkable_, bucketSize);
   scanned_ = true;
 }

@@ -1,14 +1,17 @@
 // What every navigation graph shares: nodes (a position and a walkable flag), the connections of each
 // node in one compact array (cost = travel length), connected areas so a request between two areas fails
-// at once, and a nearest-node index. Point and grid graphs fill it when they scan the scene; tools and
-// tests may also build one by hand between BeginBuild and EndBuild.
+// at once, a nearest-node index, and the lower bound on travel costs that guides the path search. Point and
+// grid graphs fill it when they scan the scene; tools and tests may also build one by hand between BeginBuild
+// and EndBuild.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/nav/NavLandmarks.h"
 #include "platform/nav/NodeBuckets.h"
 
 namespace gw {
@@ -45,6 +48,11 @@ class NavGraph {
   // Walkable nodes share an area exactly when a path joins them; -1 for unwalkable nodes.
   int area(int node) const { return area_[static_cast<size_t>(node)]; }
   bool Connected(int a, int b) const { return area(a) >= 0 && area(a) == area(b); }
+  // Never more than the travel cost between two connected nodes: the straight line or the landmark bound,
+  // whichever is higher.
+  float EstimateCost(int node, int goal) const {
+    return std::max(Vector3::Distance(nodePosition(node), nodePosition(goal)), landmarks_.Bound(node, goal));
+  }
 
   // Building. Connections are two-way; a negative cost stands for the distance between the nodes. A cost
   // below that distance would mislead the search's estimate, which assumes travel lengths.
@@ -78,6 +86,7 @@ class NavGraph {
   std::vector<int> area_;
   std::vector<PendingConnection> pending_;
   NodeBuckets buckets_;
+  NavLandmarks landmarks_;
   int walkableCount_ = 0;
   bool scanned_ = false;
 };

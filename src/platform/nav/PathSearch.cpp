@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace gw {
+namespace {
+constexpr float kUnseen = std::numeric_limits<float>::infinity();
+}  // namespace
 
 PathSearch::OpenEntry PathSearch::MakeEntry(float estimate, float cost, int node) {
   // Adding 0 turns a -0 (whose bits would sort it last) into +0.
@@ -16,10 +20,9 @@ float PathSearch::OpenEntry::cost() const {
   return std::bit_cast<float>(~static_cast<uint32_t>(key));
 }
 
-PathSearch::NodeState& PathSearch::State(int node) {
-  NodeState& state = states_[static_cast<size_t>(node)];
-  if (state.stamp != search_) state = NodeState{search_, false, 0.f, -1};
-  return state;
+float PathSearch::KnownCost(int node) const {
+  const NodeState& state = states_[static_cast<size_t>(node)];
+  return state.stamp == search_ ? state.cost : kUnseen;
 }
 
 void PathSearch::Push(OpenEntry entry) {
@@ -81,34 +84,34 @@ bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int
   }
   open_.clear();
 
-  const Vector3 goalPosition = graph.nodePosition(goal);
-  auto estimate = [&](int node) { return Vector3::Distance(graph.nodePosition(node), goalPosition); };
-  State(start).cost = 0.f;
+  auto estimate = [&](int node) { return graph.EstimateCost(node, goal); };
+  states_[static_cast<size_t>(start)] = {search_, 0.f, -1};
   Push(MakeEntry(estimate(start), 0.f, start));
 
+  bool reached = false;
   while (!open_.empty()) {
     const OpenEntry entry = Pop();
-    NodeState& current = State(entry.node);
-    // Entries superseded by a cheaper one stay in the heap; skip them when they surface.
+    NodeState& current = states_[static_cast<size_t>(entry.node)];
+    // Entries superseded by a cheaper one, or of a node already closed, stay in the heap; skip them.
     const float entryCost = entry.cost();
-    if (current.closed || entryCost > current.cost) continue;
-    current.closed = true;
+    if (entryCost > current.cost) continue;
+    current.cost = kClosed;
     ++expanded_;
-    if (entry.node == goal) break;
+    if (entry.node == goal) {
+      reached = true;
+      break;
+    }
     for (const NavConnection& c : graph.connections(entry.node)) {
-      NodeState& next = State(c.node);
-      if (next.closed) continue;
       const float cost = entryCost + c.cost;
-      // Every discovered node but the start (already closed) has a parent.
-      if (next.parent >= 0 && cost >= next.cost) continue;
-      next.cost = cost;
-      next.parent = entry.node;
+      // Closed nodes hold kClosed, below any cost: one test skips them and routes no cheaper than known.
+      if (!(cost < KnownCost(c.node))) continue;
+      states_[static_cast<size_t>(c.node)] = {search_, cost, entry.node};
       Push(MakeEntry(cost + estimate(c.node), cost, c.node));
     }
   }
 
-  if (!State(goal).closed) return false;
-  for (int node = goal; node >= 0; node = State(node).parent) nodes.push_back(node);
+  if (!reached) return false;
+  for (int node = goal; node >= 0; node = states_[static_cast<size_t>(node)].parent) nodes.push_back(node);
   std::reverse(nodes.begin(), nodes.end());
   return true;
 }

@@ -1,7 +1,7 @@
-// A* over one navigation graph: the cheapest chain of nodes between two nodes, guided by the straight-line
-// distance (never more than the true cost, as connection costs are travel lengths). The open list is a
-// binary heap of integer keys and the per-node bookkeeping is stamped with a search number instead of being
-// cleared, so after the first searches on a graph of a given size a search allocates nothing.
+// A* over one navigation graph: the cheapest chain of nodes between two nodes, guided by the graph's
+// estimate (NavGraph::EstimateCost, never more than the true cost). The open list is a binary heap of
+// integer keys and the per-node bookkeeping is stamped with a search number instead of being cleared, so
+// after the first searches on a graph of a given size a search allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,13 @@ class PathSearch {
   int expandedCount() const { return expanded_; }
 
  private:
+  // A node's cost once it is closed: below every reachable cost, so no connection improves it and no
+  // entry of it left in the heap is taken for current.
+  static constexpr float kClosed = -1.f;
+
   struct NodeState {
     uint32_t stamp = 0;  // equals search_ while the fields below belong to the current search
-    bool closed = false;
-    float cost = 0.f;
+    float cost = 0.f;    // cheapest known so far, or kClosed
     int parent = -1;
   };
   // Ordered by one integer comparison: the estimate's bits above the inverted cost's bits, so lower
@@ -37,7 +40,7 @@ class PathSearch {
   };
   static OpenEntry MakeEntry(float estimate, float cost, int node);
 
-  NodeState& State(int node);
+  float KnownCost(int node) const;
   void Push(OpenEntry entry);
   OpenEntry Pop();
 

@@ -251,9 +251,10 @@ bool Tween::IsSequence() const {
 float Tween::Elapsed(bool includeLoops) const {
   const TweenState* s = State();
   if (s == nullptr) return 0.f;
-  if (!includeLoops) return s->position;
+  const float position = manager_->loopPosition(index_);
+  if (!includeLoops) return position;
   if (s->complete) return s->duration * static_cast<float>(s->loops);
-  return s->duration * static_cast<float>(s->completedLoops) + s->position;
+  return s->duration * static_cast<float>(s->completedLoops) + position;
 }
 
 float Tween::Duration(bool includeLoops) const {

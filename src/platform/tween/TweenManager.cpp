@@ -9,9 +9,6 @@ namespace {
 
 TweenManager* gCurrent = nullptr;
 
-// How many tweens ahead an update asks for a slot's cache line.
-constexpr size_t kPrefetchAhead = 8;
-
 }  // namespace
 
 // Marks a stretch in which callbacks may run: slots killed meanwhile are recycled when the outermost ends.
@@ -115,25 +112,19 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   {
     DispatchScope scope(*this);
     const size_t count = active_.size();
-    for (size_t i = 0; i < count; ++i) {
-      // The slots are not in cache once there are many tweens, and the call through each plugin keeps the
-      // processor from running far ahead on its own: ask for the slot a few tweens on now.
-      if (i + kPrefetchAhead < count) __builtin_prefetch(&state(active_[i + kPrefetchAhead]), 1);
+    for (size_t i = 0; i < count;) {
+      PrefetchAhead(i, count);
       const uint32_t index = active_[i];
       TweenState& s = state(index);
-      if (IsPlainAndRunning(s.run) && StepWithinLoop(index, s, dt)) continue;
+      if (IsPlainAndRunning(s.run) && s.ops != nullptr) {
+        const size_t advanced = s.ops->runPlain(*this, i, count, dt);
+        i += advanced;
+        if (advanced > 0) continue;
+      }
       if (s.run.alive && s.run.playing && !s.run.nested) Step(index, s.run.unscaledTime ? unscaledDt : dt);
+      ++i;
     }
   }
-}
-
-// Most frames of most tweens: a plain tween moving within its current loop, with nothing to notify.
-bool TweenManager::StepWithinLoop(uint32_t index, TweenState& s, float deltaTime) {
-  const float position = s.position + deltaTime;
-  if (!(position < s.duration)) return false;
-  s.position = position;
-  Render(index, s, s.completedLoops, position);
-  return true;
 }
 
 void TweenManager::Step(uint32_t index, float deltaTime) {
@@ -152,7 +143,7 @@ void TweenManager::Step(uint32_t index, float deltaTime) {
 bool TweenManager::Advance(uint32_t index, float deltaTime) {
   const TweenState& s = state(index);
   int loops = s.completedLoops;
-  float position = s.position + deltaTime;
+  float position = loopPosition(index) + deltaTime;
   if (s.duration <= 0.f) {
     loops = s.loops < 0 ? loops + 1 : s.loops;
     position = 0.f;
@@ -193,7 +184,7 @@ bool TweenManager::MoveTo(uint32_t index, int loops, float position) {
     Render(index, s, CurrentSegment(s, loops, complete), position);
   }
   s.completedLoops = loops;
-  s.position = position;
+  loopPosition(index) = position;
   s.complete = complete;
   if (!s.run.hasCallbacks) return true;
 

@@ -67,12 +67,15 @@ class TweenManager {
 
  private:
   friend class Tween;
+  template <class Plugin>
+  friend size_t RunPlainTweens(TweenManager& manager, size_t first, size_t end, float deltaTime);
   class DispatchScope;
 
   // Slots and handles.
   TweenState& state(uint32_t index) { return pool_.state(index); }
   const TweenState& state(uint32_t index) const { return pool_.state(index); }
   TweenExtras& extras(uint32_t index) { return pool_.extras(index); }
+  float& loopPosition(uint32_t index) { return pool_.loopPosition(index); }
   const TweenExtras& extras(uint32_t index) const { return pool_.extras(index); }
   TweenState* Find(uint32_t index, uint32_t generation);
   bool IsAlive(uint32_t index, uint32_t generation) const;
@@ -80,9 +83,13 @@ class TweenManager {
   Tween Handle(uint32_t index) { return Tween(this, index, state(index).generation); }
   uint32_t Acquire();
   void CompactActive();
+  // The slots are not in cache once there are many tweens: ask for the one a few tweens on now.
+  void PrefetchAhead(size_t position, size_t end) {
+    constexpr size_t kAhead = 8;
+    if (position + kAhead < end) __builtin_prefetch(&state(active_[position + kAhead]), 0);
+  }
 
   // Playing.
-  bool StepWithinLoop(uint32_t index, TweenState& s, float deltaTime);
   void Step(uint32_t index, float deltaTime);
   bool Advance(uint32_t index, float deltaTime);
   bool Seek(uint32_t index, float time);
@@ -137,5 +144,25 @@ class TweenManager {
   bool updating_ = false;
   TweenManager* previous_;
 };
+
+template <class Plugin>
+size_t RunPlainTweens(TweenManager& manager, size_t first, size_t end, float deltaTime) {
+  // Most frames of most tweens: a plain tween moving within its current loop, with nothing to notify. A
+  // setter may create or kill tweens, so the active list is read afresh for every tween.
+  size_t i = first;
+  for (; i < end; ++i) {
+    manager.PrefetchAhead(i, end);
+    const uint32_t index = manager.active_[i];
+    TweenState& s = manager.state(index);
+    if (!IsPlainAndRunning(s.run) || s.ops != &TweenState::kOps<Plugin>) break;
+    float& loopPosition = manager.loopPosition(index);
+    const float position = loopPosition + deltaTime;
+    if (!(position < s.duration)) break;
+    loopPosition = position;
+    const float t = manager.Eased(index, s, LoopProgress(s, s.completedLoops, position));
+    s.PluginAs<Plugin>().Apply(t, s.loopType == LoopType::Incremental ? s.completedLoops : 0);
+  }
+  return i - first;
+}
 
 }  // namespace gw

@@ -76,7 +76,7 @@ bool TweenManager::Rewind(uint32_t index) {
   TweenState& s = state(index);
   if (!s.run.started) return true;
   s.completedLoops = 0;
-  s.position = 0.f;
+  loopPosition(index) = 0.f;
   s.complete = false;
   if (s.run.isSequence) return RewindChildren(index);
   if (s.run.hasLife && !CheckLife(index)) return false;

@@ -23,6 +23,7 @@ void TweenPool::Release(uint32_t index) {
   std::construct_at(&s);
   s.generation = generation;
   s.inActiveList = inActiveList;
+  loopPosition(index) = 0.f;
 
   // Keep the timeline's buffer for the next sequence that lands in this slot.
   TweenExtras& e = extras(index);

@@ -25,6 +25,11 @@ class TweenPool {
     return chunks_[index >> kChunkShift]->states[index & kChunkMask];
   }
   TweenExtras& extras(uint32_t index) { return chunks_[index >> kChunkShift]->extras[index & kChunkMask]; }
+  // Where the tween is within its current loop, in seconds.
+  float& loopPosition(uint32_t index) { return chunks_[index >> kChunkShift]->positions[index & kChunkMask]; }
+  float loopPosition(uint32_t index) const {
+    return chunks_[index >> kChunkShift]->positions[index & kChunkMask];
+  }
   const TweenExtras& extras(uint32_t index) const {
     return chunks_[index >> kChunkShift]->extras[index & kChunkMask];
   }
@@ -37,6 +42,8 @@ class TweenPool {
   static constexpr uint32_t kChunkMask = kChunkSize - 1;
 
   struct Chunk {
+    // Neighbouring slots' positions share cache lines: an update writes only these.
+    std::array<float, kChunkSize> positions{};
     std::array<TweenState, kChunkSize> states;
     std::array<TweenExtras, kChunkSize> extras;
   };

@@ -43,12 +43,27 @@ inline bool IsPlainAndRunning(const RunFlags& flags) {
   return std::bit_cast<uint64_t>(flags) == kPlainRunning;
 }
 
+class TweenManager;
+
+// Advances the plain running tweens of one plugin type from active-list position `first` on (up to `end`)
+// as long as they stay within their loop, and returns how many it advanced; the rest is left to the
+// manager's general step. Defined with the manager, which it belongs to.
+template <class Plugin>
+size_t RunPlainTweens(TweenManager& manager, size_t first, size_t end, float deltaTime);
+
+// What a slot calls its plugin through, one table per plugin type: one pointer in the slot's hot fields,
+// no vtable on the way, and consecutive tweens of one type run in one loop with the plugin's Apply inlined.
+struct PluginOps {
+  void (*apply)(std::byte* plugin, float t, int loop);
+  size_t (*runPlain)(TweenManager& manager, size_t first, size_t end, float deltaTime);
+};
+
 // One slot: the fields an update of a plain running tween reads, then the plugin itself, then the rest. A
-// playing tween with a small plugin (a value tween whose setter captures a pointer or two) touches one
-// cache line per frame, and its plugin's Apply is called straight through `apply`, not through the vtable.
+// playing tween with a small plugin (a value tween whose setter captures a pointer or two) reads one cache
+// line per frame and writes none: the one field that changes every frame, the position within the loop,
+// is kept apart in a dense array (TweenPool::loopPosition), so the slot's line is never written back.
 struct alignas(64) TweenState {
   static constexpr size_t kPluginCapacity = 128;
-  using ApplyFunction = void (*)(std::byte* plugin, float t, int loop);
 
   TweenState() = default;
   TweenState(const TweenState&) = delete;
@@ -63,19 +78,22 @@ struct alignas(64) TweenState {
     DestroyPlugin();
     Plugin* made = std::construct_at(reinterpret_cast<Plugin*>(pluginBytes), std::forward<Args>(args)...);
     plugin = made;
-    apply = &ApplyAs<Plugin>;
+    ops = &kOps<Plugin>;
   }
   void DestroyPlugin() {
     if (plugin != nullptr) std::destroy_at(plugin);
     plugin = nullptr;
-    apply = nullptr;
+    ops = nullptr;
   }
-  void Apply(float t, int loop) { apply(pluginBytes, t, loop); }
+  void Apply(float t, int loop) { ops->apply(pluginBytes, t, loop); }
+  template <class Plugin>
+  Plugin& PluginAs() {
+    return *std::launder(reinterpret_cast<Plugin*>(pluginBytes));
+  }
 
   // ---- read by every update
-  ApplyFunction apply = nullptr;  // null for sequences
-  float duration = 0.f;           // one loop; units per second until a speed-based tween starts
-  float position = 0.f;           // within the current loop
+  const PluginOps* ops = nullptr;  // null for sequences
+  float duration = 0.f;            // one loop; units per second until a speed-based tween starts
   RunFlags run;
   int completedLoops = 0;
   Ease ease = kDefaultEase;
@@ -102,6 +120,10 @@ struct alignas(64) TweenState {
     // Plugin is final: the call is direct and inlined.
     std::launder(reinterpret_cast<Plugin*>(bytes))->Apply(t, loop);
   }
+
+ public:
+  template <class Plugin>
+  static constexpr PluginOps kOps{&ApplyAs<Plugin>, &RunPlainTweens<Plugin>};
 };
 
 static_assert(offsetof(TweenState, pluginBytes) == 32, "the hot fields and the plugin's front share a line");

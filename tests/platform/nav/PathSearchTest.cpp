@@ -137,9 +137,7 @@ std::vector<int> ReferenceChain(const NavGraph& graph, int start, int goal) {
   std::vector<float> cost(count, 0.f);
   std::vector<int> parent(count, -1);
   std::vector<bool> closed(count, false);
-  const auto estimate = [&](int node) {
-    return Vector3::Distance(graph.nodePosition(node), graph.nodePosition(goal));
-  };
+  const auto estimate = [&](int node) { return graph.EstimateCost(node, goal); };
   push({estimate(start), 0.f, start});
   while (!open.empty()) {
     const Entry entry = pop();

@@ -318,6 +318,44 @@ TEST_F(TweenTest, KillingInsideCallbacksIsSafe) {
   EXPECT_TRUE(replacement.IsActive());
 }
 
+// Plain tweens (no callbacks) of one setter type run as a batch; a setter is still user code that may
+// kill or create tweens, and the batch must stop for tweens of another kind and for those with callbacks.
+TEST_F(TweenTest, SettersThatKillOrCreateTweensAndMixedKindsInOneFrame) {
+  std::vector<float> values(6, 0.f);
+  Tween killedBySetter;
+  Tween createdBySetter;
+  std::vector<Tween> many;
+  Tweens::To([&] { return values[0]; },
+             [&](float v) {
+               values[0] = v;
+               if (killedBySetter.IsActive()) killedBySetter.Kill();
+               // Enough new tweens to grow the pool (and the active list) in the middle of the update.
+               if (!createdBySetter.IsActive()) {
+                 for (int i = 0; i < 600; ++i) many.push_back(FloatTo(values[5], 1.f, 1.f));
+                 createdBySetter = FloatTo(values[4], 1.f, 1.f);
+               }
+             },
+             1.f, 1.f)
+      .SetEase(Ease::Linear);
+  killedBySetter = FloatTo(values[1], 1.f, 1.f).SetEase(Ease::Linear);
+  FloatTo(values[2], 1.f, 1.f).SetEase(Ease::Linear).OnUpdate(Note("update"));
+  Tweens::To([&] { return Vector2(values[3], 0); }, [&](Vector2 v) { values[3] = v.x; }, Vector2(1, 0), 1.f)
+      .SetEase(Ease::Linear);
+  Frames(1);
+  EXPECT_FLOAT_EQ(values[0], 0.25f);
+  EXPECT_EQ(values[1], 0.f) << "killed by an earlier setter in the same frame";
+  EXPECT_FLOAT_EQ(values[2], 0.25f);
+  EXPECT_EQ(log, std::vector<std::string>{"update"});
+  EXPECT_FLOAT_EQ(values[3], 0.25f);
+  EXPECT_EQ(values[4], 0.f) << "created during the update: first updates on the next one";
+  EXPECT_FALSE(killedBySetter.IsActive());
+  Frames(1);
+  EXPECT_FLOAT_EQ(values[0], 0.5f);
+  EXPECT_FLOAT_EQ(values[3], 0.5f);
+  EXPECT_GT(values[4], 0.f);
+  EXPECT_TRUE(many.back().IsActive());
+}
+
 TEST_F(TweenTest, PausePlayRestartGotoAndComplete) {
   float x = 0.f;
   Tween tween = FloatTo(x, 1.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnStart(Note("start"));
