@@ -32,7 +32,7 @@ struct Options {
 int Usage(const std::string& why) {
   std::cerr << "gw_solve: " << why << "\n"
             << "usage: gw_solve [--assets DIR] (--all | --level N) [--verify] [--timing] [--max-states N] "
-               "[--show-win]\n";
+               "[--jobs N] [--show-win]\n";
   return 2;
 }
 
@@ -64,6 +64,8 @@ Options Parse(int argc, char** argv) {
       options.assets = value();
     } else if (arg == "--level") {
       options.level = Number(value(), "--level");
+    } else if (arg == "--jobs") {
+      options.verdict.limits.jobs = Number(value(), "--jobs");
     } else if (arg == "--max-states") {
       options.verdict.limits.maxStates = Number(value(), "--max-states");
     } else {
