@@ -21,20 +21,6 @@ namespace {
 // What a message is, its first number.
 enum Kind : std::int64_t { kHello = 1, kReport = 2, kBranch = 3, kBranchFailed = 4 };
 
-void PutTaps(Message& message, const std::vector<Tap>& taps) {
-  message.Put(static_cast<std::int64_t>(taps.size()));
-  for (const Tap& tap : taps) message.Put(tap.path).Put(tap.frame);
-}
-
-std::vector<Tap> TakeTaps(Message& message) {
-  std::vector<Tap> taps(static_cast<size_t>(message.TakeNumber()));
-  for (Tap& tap : taps) {
-    tap.path = message.TakeText();
-    tap.frame = static_cast<int>(message.TakeNumber());
-  }
-  return taps;
-}
-
 Message ReportMessage(int id, const AttemptReport& report) {
   Message message;
   message.Put(kReport).Put(id).Put(static_cast<std::int64_t>(report.outcome)).Put(report.key);
@@ -90,6 +76,20 @@ template <typename Body>
 }
 
 }  // namespace
+
+void PutTaps(Message& message, const std::vector<Tap>& taps) {
+  message.Put(static_cast<std::int64_t>(taps.size()));
+  for (const Tap& tap : taps) message.Put(tap.path).Put(tap.frame);
+}
+
+std::vector<Tap> TakeTaps(Message& message) {
+  std::vector<Tap> taps(static_cast<size_t>(message.TakeNumber()));
+  for (Tap& tap : taps) {
+    tap.path = message.TakeText();
+    tap.frame = static_cast<int>(message.TakeNumber());
+  }
+  return taps;
+}
 
 ForkedAttempts::ForkedAttempts(Playthrough& play, Outcome settled, int jobs)
     : play_(play), jobs_(std::max(1, jobs)) {

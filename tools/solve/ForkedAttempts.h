@@ -33,6 +33,10 @@ struct AttemptReport {
   std::string error;  // a tap it could not make (its object gone); it went no further
 };
 
+// Taps in a message between the solver's processes.
+void PutTaps(Message& message, const std::vector<Tap>& taps);
+std::vector<Tap> TakeTaps(Message& message);
+
 class ForkedAttempts {
  public:
   static constexpr int kStart = 0;
