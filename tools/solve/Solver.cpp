@@ -143,10 +143,11 @@ class Solver::Search {
     }
   }
 
-  // The search goes on from the state the report reached (it is new, and the search may use it).
+  // The search may go on from the state the report reached. (Whether that state is new is not asked: the
+  // answer would depend on how far the search has got when the tap is tried ahead, and so would the
+  // frames played.)
   bool NeedsItsState(const AttemptReport& report) const {
-    return report.outcome == Outcome::Playing && !(report.mechanics & forbidden_) &&
-           !byKey_.count(report.key);
+    return report.outcome == Outcome::Playing && !(report.mechanics & forbidden_);
   }
 
   void LookAhead() {
