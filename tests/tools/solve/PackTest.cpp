@@ -1,9 +1,12 @@
-// The whole shipped pack in the default run: one booted game, each level judged by gw_solve --verify in
-// a process of its own, four levels side by side (each playing two attempts at once). Every level must
-// be won, in the par its file records, not without the mechanic it teaches, and with no timed pair of taps
-// that wins where waiting would lose. The teaching levels also have tests of their own (PackTeachingTest).
+// The whole shipped pack: one booted game, each level judged by gw_solve --verify in a process of its own,
+// levels side by side (half the machine's threads, each level playing two attempts at once). Every level
+// must be won, in the par its file records, not without the mechanic it teaches, and with no timed pair of
+// taps that wins where waiting would lose. The teaching levels also have tests of their own in the default
+// run (PackTeachingTest).
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PackProof.h"
@@ -21,7 +24,8 @@ TEST(ShippedPack, EveryLevelIsProvedAsItsFileRecords) {
   std::vector<int> levels(kPackSize);
   std::iota(levels.begin(), levels.end(), 0);
   std::vector<int> judged;
-  JudgeInParallel(session, levels, options, 4, [&](const LevelVerdict& verdict) {
+  const int sideBySide = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+  JudgeInParallel(session, levels, options, sideBySide, [&](const LevelVerdict& verdict) {
     judged.push_back(verdict.index);
     std::string problems;
     for (const std::string& problem : verdict.problems) problems += "\n  " + problem;
