@@ -1,8 +1,8 @@
 // The whole shipped pack: one booted game, each level judged by gw_solve --verify in a process of its own,
 // levels side by side (half the machine's threads, each level playing two attempts at once). Every level
 // must be won, in the par its file records, not without the mechanic it teaches, and with no timed pair of
-// taps that wins where waiting would lose. The teaching levels also have tests of their own in the default
-// run (PackTeachingTest).
+// taps that wins where waiting would lose. In the default run; the teaching levels also have tests of their
+// own (PackTeachingTest).
 #include <algorithm>
 #include <numeric>
 #include <string>
