@@ -66,6 +66,16 @@ LevelSession::LevelSession(const std::filesystem::path& assetsDir, int levelInde
   FindLevel();
 }
 
+void LevelSession::MoveStoreTo(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  auto store = std::make_unique<gw::SaveStore>(folder);
+  Tessaly::SaveManager::SaveManager::UseStore(store.get());
+  (void)store_.release();  // NOLINT: the inherited connection must not be closed in this process
+  store_ = std::move(store);
+  folder_ = folder;
+  ownsFolder_ = false;
+}
+
 void LevelSession::PointAtLevel() const {
   Tessaly::SaveManager::SaveManager::SaveValue(Keys::LEVEL_DATA,
                                                Ombrin::Holders::LevelData{levelIndex_, levelIndex_, 0, 0});

@@ -50,6 +50,11 @@ class LevelSession {
   // The same for another level of the list.
   void Restart(int levelIndex);
 
+  // For a forked copy of the session: saves go to a new store in `folder` (made here), which the caller
+  // removes once the copy has ended. The parent's database connection is left untouched, not closed:
+  // closing it here would end the parent's write-ahead log under it.
+  void MoveStoreTo(const std::filesystem::path& folder);
+
   // The level's content root and its definition.
   gw::GameObject& level() const { return *level_; }
   const Vellmark::LevelBuilder::Level& definition() const { return *definition_; }

@@ -64,23 +64,24 @@ LevelVerdict Judge(levelcheck::LevelSession& session, int levelIndex, const Verd
                                  verdict.exploit->second + " " + delay + " s later wins");
     }
   }
+  verdict.frames = solver.framesSimulated();
   verdict.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return verdict;
 }
 
 std::string VerdictHeader() {
   char line[160];
-  std::snprintf(line, sizeof line, "%-5s %-24s %4s %6s %6s %5s %7s %7s %8s", "level", "name", "par", "first",
-                "losing", "dead", "states", "replays", "time");
+  std::snprintf(line, sizeof line, "%-5s %-24s %4s %6s %6s %5s %7s %8s %8s %8s", "level", "name", "par",
+                "first", "losing", "dead", "states", "attempts", "frames", "time");
   return line;
 }
 
 std::string VerdictRow(const LevelVerdict& verdict) {
   const SolveResult& r = verdict.result;
   char line[200];
-  std::snprintf(line, sizeof line, "%-5d %-24.24s %4s %6d %6d %5d %7d %7d %7.2fs %s", verdict.index + 1,
+  std::snprintf(line, sizeof line, "%-5d %-24.24s %4s %6d %6d %5d %7d %8d %8ld %7.2fs %s", verdict.index + 1,
                 verdict.name.c_str(), r.solved ? std::to_string(r.par).c_str() : "-", r.firstTaps,
-                r.losingFirstTaps, r.deadEnds, r.states, r.replays, verdict.seconds,
+                r.losingFirstTaps, r.deadEnds, r.states, r.attempts, verdict.frames, verdict.seconds,
                 verdict.problems.empty() ? "ok" : "FAIL");
   return line;
 }

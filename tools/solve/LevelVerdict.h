@@ -27,6 +27,7 @@ struct LevelVerdict {
   SolveResult result;
   std::optional<SolveResult> without;  // the search that forbade the taught mechanic
   std::optional<TimingExploit> exploit;
+  long frames = 0;  // simulated by every search and probe of the verdict
   double seconds = 0.;
   std::vector<std::string> problems;  // empty when the level passes
 };

@@ -1,11 +1,15 @@
 // The level solver on the command line. Proves levels of the level list solvable and prints, per level,
 // its par (fewest taps that win), how many distinct first taps lose, the dead ends met, the states
-// searched and the time taken; with --verify it also checks each level against what its file records
-// (its par, the mechanic it teaches) and probes the timing of taps.
-//   gw_solve [--assets DIR] (--all | --level N) [--verify] [--timing] [--max-states N] [--show-win]
+// searched, the attempts and frames played and the time taken; with --verify it also checks each level
+// against what its file records (its par, the mechanic it teaches) and probes the timing of taps. --jobs N
+// (the machine's threads by default, at most 8) is how many levels --all judges at once (each with two
+// attempts at once), or how many attempts --level plays at once; the table is the same for any N.
+//   gw_solve [--assets DIR] (--all | --level N) [--verify] [--timing] [--max-states N] [--jobs N]
+//   [--show-win]
 // GW_SOLVE_TRACE=1 prints every attempt the search plays (its taps, outcome and state key).
 // Exits with 0 when every level is solved (and, with --verify, passes its checks), 1 when one is not or
 // cannot be built, 2 on a bad command line.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,10 +18,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "levelcheck/LevelSession.h"
 #include "platform/app/desktop/RunOptions.h"
 #include "solve/LevelVerdict.h"
+#include "solve/ParallelJudge.h"
 
 namespace {
 
@@ -32,7 +39,7 @@ struct Options {
 int Usage(const std::string& why) {
   std::cerr << "gw_solve: " << why << "\n"
             << "usage: gw_solve [--assets DIR] (--all | --level N) [--verify] [--timing] [--max-states N] "
-               "[--show-win]\n";
+               "[--jobs N] [--show-win]\n";
   return 2;
 }
 
@@ -44,8 +51,14 @@ int Number(const std::string& text, const char* what) {
   return value;
 }
 
+// Levels (with --all) or attempts (with --level) at once: the machine's threads, at most 8.
+int DefaultJobs() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 Options Parse(int argc, char** argv) {
   Options options;
+  options.verdict.limits.jobs = DefaultJobs();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> std::string {
@@ -64,6 +77,8 @@ Options Parse(int argc, char** argv) {
       options.assets = value();
     } else if (arg == "--level") {
       options.level = Number(value(), "--level");
+    } else if (arg == "--jobs") {
+      options.verdict.limits.jobs = Number(value(), "--jobs");
     } else if (arg == "--max-states") {
       options.verdict.limits.maxStates = Number(value(), "--max-states");
     } else {
@@ -93,16 +108,28 @@ int main(int argc, char** argv) {
       throw std::runtime_error("there is no level " + std::to_string(first + 1) + " (the list has " +
                                std::to_string(count) + ")");
     std::cout << solve::VerdictHeader() << "\n";
-    double total = 0.;
-    for (int index = first; index < last; ++index) {
-      const solve::LevelVerdict verdict = solve::Judge(session, index, options.verdict);
-      total += verdict.seconds;
+    double levelSeconds = 0.;
+    auto print = [&](const solve::LevelVerdict& verdict) {
+      levelSeconds += verdict.seconds;
       std::cout << solve::VerdictRow(verdict) << std::endl;
       for (const std::string& problem : verdict.problems) std::cout << "    " << problem << "\n";
       if (options.showWin) std::cout << "    win: " << solve::Describe(verdict.result.winningTaps) << "\n";
       clean = clean && verdict.problems.empty();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    if (options.level) {
+      print(solve::Judge(session, first, options.verdict));
+    } else {
+      // Levels side by side, each with a couple of attempts at once.
+      std::vector<int> levels;
+      for (int index = first; index < last; ++index) levels.push_back(index);
+      solve::VerdictOptions each = options.verdict;
+      each.limits.jobs = std::min(2, options.verdict.limits.jobs);
+      solve::JudgeInParallel(session, levels, each, options.verdict.limits.jobs, print);
     }
-    std::printf("%d level(s) in %.2f s\n", last - first, total);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d level(s) in %.2f s (%.2f s a level; the levels' own times add up to %.2f s)\n",
+                last - first, wall, wall / (last - first), levelSeconds);
   } catch (const std::exception& e) {
     std::cerr << "gw_solve: " << e.what() << "\n";
     return 1;

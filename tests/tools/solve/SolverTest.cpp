@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "levelcheck/LevelSession.h"
+#include "solve/ForkedAttempts.h"
+#include "solve/LevelVerdict.h"
 #include "solve/Playthrough.h"
 #include "solve/Solver.h"
 
@@ -47,6 +49,47 @@ TEST_F(SolverTest, NotesTheMechanicsAnAttemptUses) {
   crash.TapNow("CarAreas/Blues/Car_Blue_1");
   EXPECT_EQ(crash.Settle(), Outcome::Playing) << "a soft accident goes on";
   EXPECT_EQ(crash.mechanicsUsed(), unsigned{kCrash | kKey});
+}
+
+TEST_F(SolverTest, AForkedAttemptReachesTheStateAReplayOfItsTapsReaches) {
+  Playthrough play(session, 4);
+  ForkedAttempts attempts(play, play.Replay({}), 2);
+  const AttemptReport start = attempts.Report(ForkedAttempts::kStart);
+  ASSERT_EQ(start.candidates.size(), 2u);
+  const int front = attempts.Branch(ForkedAttempts::kStart, {Tap{start.candidates[0], start.frame}});
+  const int back = attempts.Branch(ForkedAttempts::kStart, {Tap{start.candidates[1], start.frame}});
+  for (const int id : {back, front}) {  // read out of order: each report is its own attempt's
+    const AttemptReport report = attempts.Report(id);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    ASSERT_EQ(report.taps.size(), 1u);
+    EXPECT_EQ(play.Replay(report.taps), report.outcome);
+    EXPECT_EQ(play.StateKey(), report.key);
+    EXPECT_EQ(play.Candidates(), report.candidates);
+    EXPECT_EQ(play.mechanicsUsed(), report.mechanics);
+    EXPECT_EQ(play.frame(), report.frame);
+  }
+  const int twice =
+      attempts.Branch(front, {Tap{attempts.Report(front).candidates.at(0), attempts.Report(front).frame}});
+  std::vector<Tap> taps = attempts.Report(front).taps;
+  taps.push_back(attempts.Report(twice).taps.at(0));
+  EXPECT_EQ(play.Replay(taps), attempts.Report(twice).outcome) << "an attempt goes on from another one";
+
+  const AttemptReport gone =
+      attempts.Report(attempts.Branch(ForkedAttempts::kStart, {Tap{"CarAreas/Nobody/Car_1", start.frame}}));
+  EXPECT_NE(gone.error.find("CarAreas/Nobody/Car_1"), std::string::npos)
+      << "reported, not thrown across processes";
+}
+
+TEST_F(SolverTest, TheAnswersDoNotDependOnHowManyAttemptsRunAtOnce) {
+  Solver one(session, 8, SolveLimits{4000, 1, 1});
+  const SolveResult alone = one.Solve();
+  Solver four(session, 8, SolveLimits{4000, 1, 4});
+  const SolveResult together = four.Solve();
+  EXPECT_EQ(Describe(alone.winningTaps), Describe(together.winningTaps));
+  EXPECT_EQ(alone.states, together.states);
+  EXPECT_EQ(alone.attempts, together.attempts);
+  EXPECT_EQ(alone.frames, together.frames);
+  EXPECT_EQ(alone.deadEnds, together.deadEnds);
 }
 
 struct Known {
