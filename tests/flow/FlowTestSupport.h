@@ -61,6 +61,8 @@ namespace FlowTests {
 
 // Stand-in for the car behaviour the play counters count (registered as "CarController").
 class Car : public gw::Behaviour {};
+// Stand-in for another mode's vehicle, counted when the play counters are authored to (as "GridVehicle").
+class GridVehicle : public gw::Behaviour {};
 
 // Stand-in for the level loader: reloads the play scene on RestartLevel.
 class SceneReloader : public gw::Behaviour {
@@ -90,6 +92,7 @@ class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {
     gw::RegisterComponent<Car>("CarController");
+    gw::RegisterComponent<GridVehicle>("GridVehicle");
     store = std::make_unique<gw::SaveStore>(folder_.path());
     Tessaly::SaveManager::SaveManager::UseStore(store.get());
     gw::AnalyticsService::SetOutput(folder_.path() / "analytics.jsonl");
@@ -181,6 +184,10 @@ class FlowTest : public ::testing::Test {
   PlayerData authoredPlayer{25, 3, false, false};
   Ombrin::Holders::LevelData authoredLevel{};
   int carCount = 4;
+  int gridVehicleCount = 0;
+  // What the scene authors put on the play counters.
+  std::string countedClass = PlayManager::kCarClass;
+  bool writesLevelTitle = true;
 
   std::unique_ptr<gw::SaveStore> store;
   std::vector<std::unique_ptr<Vellmark::LevelBuilder::Level>> levels;
@@ -249,9 +256,12 @@ class FlowTest : public ::testing::Test {
     Service<EconomyManager>("EconomyManager");
     Service<XpManager>("XpManager");
     // After the experience bar: both write the title's main line on the first frame, the later one wins.
-    Service<PlayManager>("PlayManager");
+    PlayManager& play = Service<PlayManager>("PlayManager");
+    play.vehicleClass = countedClass;
+    play.writesLevelTitle = writesLevelTitle;
     Service<CheatManager>("CheatManager");
     for (int i = 0; i < carCount; ++i) Service<Car>("Car");
+    for (int i = 0; i < gridVehicleCount; ++i) Service<GridVehicle>("GridVehicle");
   }
 };
 

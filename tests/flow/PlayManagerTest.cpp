@@ -1,5 +1,6 @@
 #include "FlowTestSupport.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/log/Debug.h"
 #include "ui/views/UIManager.h"
 
 namespace FlowTests {
@@ -30,6 +31,31 @@ TEST_F(PlayManagerTest, TheLastArrivalWinsOnce) {
   EXPECT_EQ(wins, 1);
   play().AddScore();
   EXPECT_EQ(wins, 1) << "past the target nothing more is raised";
+}
+
+// The parking mode counts its grid vehicles and keeps its own panel: the traffic title is left alone.
+TEST_F(PlayManagerTest, AnotherModeCountsItsOwnVehiclesAndLeavesTheTitleAlone) {
+  gridVehicleCount = 2;
+  countedClass = "GridVehicle";
+  writesLevelTitle = false;
+  gw::LogCapture log;
+  StartScene();
+  EXPECT_EQ(play().targetVehicleCount, 2) << "the four cars are not counted";
+  EXPECT_EQ(panel().currentLevelNumberText->text(), "Level 1") << "written by the experience bar only";
+  EXPECT_EQ(play().gamePanelView, nullptr);
+  play().AddScore();
+  EXPECT_EQ(wins, 0);
+  play().AddScore();
+  EXPECT_EQ(wins, 1);
+  EXPECT_FALSE(log.Contains("PlayManager", gw::LogType::Warning));
+}
+
+TEST_F(PlayManagerTest, CountingAClassThatIsNotRegisteredIsReported) {
+  countedClass = "NoSuchVehicle";
+  gw::LogCapture log;
+  StartScene();
+  EXPECT_EQ(play().targetVehicleCount, 0);
+  EXPECT_TRUE(log.Contains("counts 'NoSuchVehicle', which is no registered behaviour", gw::LogType::Warning));
 }
 
 TEST_F(PlayManagerTest, ALevelWithoutCarsCannotBeWonByArrivals) {
