@@ -41,6 +41,7 @@
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/ObjectBuilders.h"
+#include "support/SavedRecord.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
@@ -61,7 +62,7 @@ namespace FlowTests {
 
 // Stand-in for the car behaviour the play counters count (registered as "CarController").
 class Car : public gw::Behaviour {};
-// Stand-in for another mode's vehicle, counted when the play counters are authored to (as "GridVehicle").
+// Stand-in for the parking grid's vehicle, which the play counters count too (as "VehicleController").
 class GridVehicle : public gw::Behaviour {};
 
 // Stand-in for the level loader: reloads the play scene on RestartLevel.
@@ -92,7 +93,7 @@ class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {
     gw::RegisterComponent<Car>("CarController");
-    gw::RegisterComponent<GridVehicle>("GridVehicle");
+    gw::RegisterComponent<GridVehicle>(PlayManager::kGridVehicleClass);
     store = std::make_unique<gw::SaveStore>(folder_.path());
     Tessaly::SaveManager::SaveManager::UseStore(store.get());
     gw::AnalyticsService::SetOutput(folder_.path() / "analytics.jsonl");
@@ -143,12 +144,7 @@ class FlowTest : public ::testing::Test {
   }
   template <typename T>
   std::optional<T> Saved(const std::string& key) const {
-    const std::optional<std::string> text = store->Load(key);
-    if (!text) return std::nullopt;
-    T value{};
-    if (gw::FromJsonText(*text, value, {.rejectUnknownFields = true, .resolveRef = nullptr}))
-      return std::nullopt;
-    return value;
+    return gw::testing::SavedRecord<T>(*store, key);
   }
   Ombrin::Holders::LevelData SavedLevel() const {
     return Saved<Ombrin::Holders::LevelData>("LevelData").value();
@@ -185,9 +181,7 @@ class FlowTest : public ::testing::Test {
   Ombrin::Holders::LevelData authoredLevel{};
   int carCount = 4;
   int gridVehicleCount = 0;
-  // What the scene authors put on the play counters.
-  std::string countedClass = PlayManager::kCarClass;
-  bool writesLevelTitle = true;
+  bool writesLevelTitle = true;  // as authored on the play counters
 
   std::unique_ptr<gw::SaveStore> store;
   std::vector<std::unique_ptr<Vellmark::LevelBuilder::Level>> levels;
@@ -257,7 +251,6 @@ class FlowTest : public ::testing::Test {
     Service<XpManager>("XpManager");
     // After the experience bar: both write the title's main line on the first frame, the later one wins.
     PlayManager& play = Service<PlayManager>("PlayManager");
-    play.vehicleClass = countedClass;
     play.writesLevelTitle = writesLevelTitle;
     Service<CheatManager>("CheatManager");
     for (int i = 0; i < carCount; ++i) Service<Car>("Car");

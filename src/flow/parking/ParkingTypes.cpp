@@ -3,6 +3,7 @@
 #include "flow/parking/ParkingDataManager.h"
 #include "flow/parking/ParkingGameManager.h"
 #include "flow/parking/ParkingLevelContainer.h"
+#include "flow/parking/ParkingLevelGenerator.h"
 #include "flow/parking/ParkingSceneStarter.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/DataAsset.h"
@@ -14,6 +15,8 @@ void RegisterParkingTypes() {
   gw::RegisterComponent<ParkingDataManager>("ParkingDataManager");
   gw::RegisterComponent<ParkingGameManager>("ParkingGameManager");
   gw::RegisterComponent<ParkingSceneStarter>("ParkingSceneStarter");
+  gw::RegisterComponent<ParkingLevelGenerator>("ParkingLevelGenerator");
+  gw::RegisterDataAsset<ParkingLevelContainer>("ParkingLevelContainer");
   ui::RegisterParkingViewTypes();
 }
 

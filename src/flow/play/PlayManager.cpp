@@ -6,7 +6,6 @@
 #include "fx/haptics/HapticManager.h"
 #include "fx/vfx/VfxManager.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/log/Debug.h"
 #include "platform/scene/World.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/views/UIManager.h"
@@ -22,31 +21,28 @@ void PlayManager::Fields(gw::FieldList<PlayManager>& f) {
   f.field("levelData", &PlayManager::levelData);
   f.field("moveCount", &PlayManager::moveCount);
   f.field("coinPrefab", &PlayManager::coinPrefab);
-  f.field("vehicleClass", &PlayManager::vehicleClass);
   f.field("writesLevelTitle", &PlayManager::writesLevelTitle);
 }
 
 void PlayManager::Start() {
   levelData = dataManager ? dataManager->GetCurrentLevelSO() : nullptr;
   moveCount = levelData ? levelData->moveCount : 0;
-  targetVehicleCount = CountCarsInScene(vehicleClass);
-  // Cars may be absent from a scene built without the traffic types; another class must exist.
-  if (vehicleClass != kCarClass && !gw::FindComponentType(vehicleClass))
-    gw::Debug::LogWarning("PlayManager on '" + name() + "' counts '" + vehicleClass +
-                          "', which is no registered behaviour; the level cannot be won");
+  targetVehicleCount = CountCarsInScene();
   if (!writesLevelTitle) return;
   gamePanelView = uiManager ? uiManager->FindView<GamePanelView>() : nullptr;
   if (gamePanelView) gamePanelView->SetLevelTitle(moveCount);
 }
 
-int PlayManager::CountCarsInScene(const std::string& className) {
-  const gw::ComponentType* carType = gw::FindComponentType(className);
-  if (!carType) return 0;
+int PlayManager::CountCarsInScene() {
+  const gw::ComponentType* carType = gw::FindComponentType(kCarClass);
+  const gw::ComponentType* gridVehicleType = gw::FindComponentType(kGridVehicleClass);
+  if (!carType && !gridVehicleType) return 0;
   int count = 0;
   gw::World::Current().ForEachObject([&](gw::GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-      if (&component->type() == carType) ++count;
+      const gw::ComponentType* type = &component->type();
+      if (type == carType || type == gridVehicleType) ++count;
     }
   });
   return count;

@@ -1,11 +1,8 @@
 // The two counters of a level attempt: cars that reached their exit (the last one wins the level) and the
 // moves left of the level's budget (a release made with none left loses it). Cars are counted on the first
-// frame, so the level content must exist by then: the scene places the environment generator first. The
-// behaviour counted is authored (`vehicleClass`), so the parking mode counts its grid vehicles; a mode with
-// a panel of its own turns off the level title written on the traffic game panel (`writesLevelTitle`).
+// frame, so the level content must exist by then: the scene places the environment generator first. A mode
+// with a panel of its own turns off the level title written on the traffic game panel (`writesLevelTitle`).
 #pragma once
-
-#include <string>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
@@ -26,8 +23,10 @@ class VfxManager;
 class PlayManager : public gw::Behaviour {
  public:
   static constexpr bool kSceneService = true;
-  // The car behaviour counted at start by default, known by its registered name.
+  // The vehicle behaviours counted at start, known by their registered names: the traffic game's cars and
+  // the parking grid's vehicles.
   static constexpr const char* kCarClass = "CarController";
+  static constexpr const char* kGridVehicleClass = "VehicleController";
 
   gw::Ref<DataManager> dataManager;
   gw::Ref<VfxManager> vfxManager;
@@ -39,8 +38,7 @@ class PlayManager : public gw::Behaviour {
   gw::Ref<Vellmark::LevelBuilder::Level> levelData;
   int moveCount = 0;
   gw::Ref<gw::GameObject> coinPrefab;
-  std::string vehicleClass = kCarClass;  // registered name of the behaviour counted at start
-  bool writesLevelTitle = true;          // the moves or level title on the game panel
+  bool writesLevelTitle = true;  // the moves or level title on the game panel
 
   static void Fields(gw::FieldList<PlayManager>& f);
 
@@ -57,8 +55,8 @@ class PlayManager : public gw::Behaviour {
   // level is lost, with a heavy vibration.
   void LoseIfNotCleared();
 
-  // Active behaviours of the registered class `className` in the loaded scenes (cars by default).
-  static int CountCarsInScene(const std::string& className = kCarClass);
+  // Active car and grid vehicle behaviours in the loaded scenes.
+  static int CountCarsInScene();
 
  protected:
   void Start() override;

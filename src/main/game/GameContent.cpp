@@ -4,6 +4,7 @@
 #include "flow/parking/ParkingTypes.h"
 #include "fx/FxTypes.h"
 #include "installers/SettingsInstaller.h"
+#include "parking/ParkingTypes.h"
 #include "platform/app/desktop/GameRuntime.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/render/SpriteLibrary.h"
@@ -42,6 +43,7 @@ void RegisterGameContent() {
   ui::RegisterOnBoardingTypes();
   traffic::RegisterTrafficCarTypes();
   traffic::RegisterTrafficLaneTypes();
+  parking::RegisterParkingTypes();
   gw::SpriteLibrary& sprites = gw::SpriteLibrary::Instance();
   if (!sprites.Contains("coin")) gw::icons::RegisterGameIcons(sprites);
 }

@@ -53,22 +53,28 @@ void PlayerInteractionManager::Start() {
   tutorialPanelView = FindBehaviourOfClass(kTutorialPanelClass);
 }
 
-void PlayerInteractionManager::Update() {
-  if (PointerStatusCheck::IsPointerOverUIElement()) return;
-  if (!gw::Input::GetMouseButtonDown(0)) return;
-  // With every move spent the last cars are still deciding the level; nothing more is released.
-  if (playManager && playManager->AreMovesSpent()) return;
+bool PlayerInteractionManager::CastNewTap(TapHit& out) {
+  if (PointerStatusCheck::IsPointerOverUIElement()) return false;
+  if (!gw::Input::GetMouseButtonDown(0)) return false;
   const gw::Camera* camera = gw::Camera::main();
-  if (!camera) return;
+  if (!camera) return false;
   const gw::Ray ray = camera->ScreenPointToRay(gw::Input::mousePosition());
   gw::RaycastHit rayHit;
-  if (!gw::Physics::Raycast(ray, rayHit, gw::Physics::kInfinity, gw::Physics::kDefaultRaycastLayers)) return;
-  hit = {rayHit.collider, rayHit.transform, rayHit.point, rayHit.normal, rayHit.distance};
-  mouseTarget = rayHit.transform;
-  if (IInteractable* interactable = FindInteractable(rayHit.transform->gameObject())) {
+  if (!gw::Physics::Raycast(ray, rayHit, gw::Physics::kInfinity, gw::Physics::kDefaultRaycastLayers))
+    return false;
+  out = {rayHit.collider, rayHit.transform, rayHit.point, rayHit.normal, rayHit.distance};
+  return static_cast<bool>(out.transform);
+}
+
+void PlayerInteractionManager::Update() {
+  // With every move spent the last cars are still deciding the level; nothing more is released.
+  if (playManager && playManager->AreMovesSpent()) return;
+  if (!CastNewTap(hit)) return;
+  mouseTarget = hit.transform;
+  if (IInteractable* interactable = FindInteractable(hit.transform->gameObject())) {
     interactable->Interact();
     return;
   }
   // The barrier arm and stop line belong to a light but never open it: the light answers with a refusal.
-  if (auto* light = rayHit.transform->GetComponentInParent<TrafficLightController>()) light->RefuseTap();
+  if (auto* light = hit.transform->GetComponentInParent<TrafficLightController>()) light->RefuseTap();
 }

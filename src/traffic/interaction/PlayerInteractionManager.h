@@ -44,6 +44,11 @@ class PlayerInteractionManager : public gw::Behaviour {
   gw::Ref<gw::Transform> mouseTarget;
   TapHit hit;
 
+  // A new press of the primary pointer that is not over the user interface, cast from the main camera
+  // into the scene: true, with `out` filled, when it hit something. Other tap loops (the parking grid's)
+  // take their taps here too.
+  static bool CastNewTap(TapHit& out);
+
  protected:
   void Start() override;
   void Update() override;

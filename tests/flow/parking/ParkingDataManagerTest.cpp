@@ -11,12 +11,12 @@
 #include "flow/parking/ParkingDataManager.h"
 #include "flow/parking/ParkingLevelContainer.h"
 #include "platform/app/Engine.h"
-#include "platform/data/JsonFields.h"
 #include "platform/log/Debug.h"
 #include "platform/save/SaveStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "services/save/SaveManager.h"
+#include "support/SavedRecord.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,12 +43,7 @@ class ParkingDataManagerTest : public ::testing::Test {
     engine.Run(1, 1.f / 60.f);
   }
   std::optional<ParkingData> Saved() const {
-    const std::optional<std::string> text = store.Load("ParkingData");
-    if (!text) return std::nullopt;
-    ParkingData value;
-    if (gw::FromJsonText(*text, value, {.rejectUnknownFields = true, .resolveRef = nullptr}))
-      return std::nullopt;
-    return value;
+    return gw::testing::SavedRecord<ParkingData>(store, "ParkingData");
   }
 
   const gw::testing::TempFolder folder{"parking-data"};
