@@ -25,7 +25,7 @@ VEHICLE_COLORS = ["Red", "Blue", "Green", "Orange", "Purple", "Yellow"]
 BUTTON_COLOR = "#FF5CAD"
 PLATFORM_COLOR = "#9AA3AE"
 BARRIER_COLOR = "#FFD31A"
-PILLAR_COLOR = "#2E3440"
+PILLAR_COLOR = "#8B5E3C"
 CONE_COLOR = "#FF7A1A"
 GATE_COLOR = "#E8322E"
 
@@ -85,14 +85,15 @@ def lot(kind):
     comps = [box((TILE, 0.3, TILE), center=(0, 0.1, 0), cid="collider")]
     if kind == "Button":
         children += [obj("ButtonParent", oid="buttonParent", children=[
-            part("Button", "Cylinder", material("Button", BUTTON_COLOR, emission="#5A1030"), (0.28, 0.06, 0.28),
-                 (0.22, 0.05, 0.22), oid="button")])]
+            part("ButtonRim", "Cylinder", material("ButtonRim", "#F2F2F2"), (0.24, 0.02, 0.24), (0.34, 0.02, 0.34)),
+            part("Button", "Cylinder", material("Button", BUTTON_COLOR, emission="#5A1030"), (0.24, 0.06, 0.24),
+                 (0.26, 0.05, 0.26), oid="button")])]
         fields.update({"buttonParent": ref("buttonParent"), "button": ref("button")})
         comps.append(comp("ParkingLotButton", fields, cid="lot"))
     elif kind == "Barrier":
         barrier = material("Barrier", BARRIER_COLOR)
-        children += [part("Barrier1", "Cube", barrier, (-0.2, 0.25, 0), (0.06, 0.5, 0.8), oid="barrier1"),
-                     part("Barrier2", "Cube", barrier, (0.2, 0.25, 0), (0.06, 0.5, 0.8), oid="barrier2"),
+        children += [part("Barrier1", "Cube", barrier, (-0.22, 0.2, 0), (0.12, 0.4, 0.8), oid="barrier1"),
+                     part("Barrier2", "Cube", barrier, (0.22, 0.2, 0), (0.12, 0.4, 0.8), oid="barrier2"),
                      blocker("Obstacle", (0.8, 0.6, 0.8), "obstacle")]
         fields.update({"isLowered": False, "barrier1": ref("barrier1"), "barrier2": ref("barrier2"),
                        "obstacle": ref("obstacle")})
@@ -146,8 +147,10 @@ def obstacle(once):
 
 
 def pillar():
+    """A planter where the grid has no cell: nothing drives or parks there."""
     return template(obj("Pillar", children=[
-        part("Block", "Cube", material("Pillar", PILLAR_COLOR), (0, 0.3, 0), (0.9, 0.6, 0.9)),
+        part("Box", "Cube", material("Planter", PILLAR_COLOR), (0, 0.12, 0), (0.9, 0.24, 0.9)),
+        part("Bush", "Sphere", material("PlanterBush", "#3F9E3A"), (0, 0.28, 0), (0.72, 0.22, 0.72)),
         blocker("Blocker", (0.9, 0.6, 0.9), "blocker")]))
 
 
