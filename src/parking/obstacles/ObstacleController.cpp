@@ -31,7 +31,9 @@ void ObstacleController::Start() {
   // The obstacle is standing when the level shows it standing, so the first switch takes it down.
   isActivate = obstacle && obstacle->activeSelf();
   if (!cellManager) cellManager = ParkingGraph::CellAt(transform().position());
-  if (cellManager && !cellManager->currentObject) cellManager->SetItem(&gameObject());
+  if (cellManager && !cellManager->currentObject && !cellManager->parkingLotController) {
+    cellManager->SetItem(&gameObject());
+  }
   if (!isOnce && baseMeshRenderer) matArray = baseMeshRenderer->materials;
   StartCoroutine(SetInitialAfterDelay());
 }

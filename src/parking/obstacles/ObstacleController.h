@@ -39,7 +39,8 @@ class ObstacleController : public gw::Behaviour {
   static constexpr float kSwingSeconds = 0.3f;
   static constexpr float kLoweredStickAngle = -90.f;
   static constexpr int kStateMaterialSlot = 1;
-  static constexpr int kExecutionOrder = 50;
+  // After the lots, so an obstacle that holds a lot leaves the lot's cell to the lot.
+  static constexpr int kExecutionOrder = 60;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
   gw::Ref<CellManager> cellManager;

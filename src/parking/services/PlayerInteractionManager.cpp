@@ -24,6 +24,9 @@ void PlayerInteractionManager::Fields(gw::FieldList<PlayerInteractionManager>& f
 void PlayerInteractionManager::Update() {
   TapHit hit;
   if (!::PlayerInteractionManager::CastNewTap(hit)) return;
+  // One drive at a time: a vehicle standing still mid-drive, its path closed by another's move, could
+  // never be selected again.
+  if (vehicleManager && vehicleManager->IsAnyVehicleMoving()) return;
   mouseTarget = hit.transform;
   HandleTap();
 }

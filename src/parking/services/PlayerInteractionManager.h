@@ -3,7 +3,8 @@
 // camera) and keeps the tapped transform in `mouseTarget`. A tap on a vehicle selects it (DetectCar); with
 // a vehicle selected, a tap on a free cell or lot makes it the target (DetectItemBase) and sends the
 // vehicle there (the scene's Parking::VehicleManager TryToMove); a tap on a cell that carries a lot
-// chooses the lot. It lives in namespace Parking beside the traffic game's PlayerInteractionManager.
+// chooses the lot. Taps wait while a vehicle drives. It lives in namespace Parking beside the traffic game's
+// PlayerInteractionManager.
 #pragma once
 
 #include "platform/scene/Behaviour.h"

@@ -10,6 +10,7 @@
 #include "platform/nav/NavGraphHolder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace Parking {
 
@@ -26,6 +27,15 @@ bool VehicleManager::TryToMove(VehicleController& vehicle, ItemBase& target) {
   return false;
 }
 
+bool VehicleManager::IsAnyVehicleMoving() const {
+  bool moving = settingOff_ > 0;
+  gw::World::Current().ForEachObject([&](gw::GameObject& object) {
+    const auto* vehicle = moving ? nullptr : object.GetComponent<VehicleController>();
+    moving = moving || (vehicle && vehicle->state == States::Moving);
+  });
+  return moving;
+}
+
 bool VehicleManager::HasValidPath(gw::Transform& vehicle, gw::Transform& target) {
   gw::NavGraphHolder* graphs = gw::NavGraphHolder::Active();
   const gw::NavPath path = graphs ? graphs->FindPath(vehicle.position(), target.position()) : gw::NavPath{};
@@ -40,7 +50,16 @@ bool VehicleManager::HasValidPath(gw::Transform& vehicle, gw::Transform& target)
 }
 
 gw::Routine VehicleManager::MoveAfterDelay(gw::Ref<VehicleController> vehicle, gw::Ref<ItemBase> target) {
-  co_await gw::WaitForSeconds{kMoveDelay};
+  // Counted while it waits, even when the routine is stopped with its behaviour.
+  struct SettingOff {
+    int& count;
+    explicit SettingOff(int& c) : count(++c) {}
+    ~SettingOff() { --count; }
+  };
+  {
+    const SettingOff waiting(settingOff_);
+    co_await gw::WaitForSeconds{kMoveDelay};
+  }
   if (!vehicle || !target) co_return;
   target->status = Status::Full;
   vehicle->Move(*target);

@@ -30,12 +30,16 @@ class VehicleManager : public gw::Behaviour {
 
   // True when the move was accepted (it starts kMoveDelay later).
   bool TryToMove(VehicleController& vehicle, ItemBase& target);
+  // Whether a grid vehicle of the loaded scenes is driving to its target or about to set off.
+  bool IsAnyVehicleMoving() const;
   // Whether the active graph holder's path from `vehicle` to `target` ends on the target (within the
   // vector tolerance); a scene without a graph has no valid path.
   bool HasValidPath(gw::Transform& vehicle, gw::Transform& target);
 
  private:
   gw::Routine MoveAfterDelay(gw::Ref<VehicleController> vehicle, gw::Ref<ItemBase> target);
+
+  int settingOff_ = 0;  // accepted moves still waiting for their start
 };
 
 }  // namespace Parking

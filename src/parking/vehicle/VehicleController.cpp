@@ -115,7 +115,10 @@ void VehicleController::FindPlaceOnGrid() {
 }
 
 bool VehicleController::StandsOnOwnLotCell() const {
-  return cellManager && cellManager->cellIndex == targetParkingLotIndex;
+  if (!cellManager || cellManager->cellIndex != targetParkingLotIndex) return false;
+  // A cell that bears the number but not the lot (lots numbered apart from their cells) places nothing.
+  return !targetParkingLotController || !targetParkingLotController->cellManager ||
+         targetParkingLotController->cellManager == cellManager;
 }
 
 void VehicleController::LateUpdate() {
