@@ -30,6 +30,7 @@
 #include "services/save/SaveManager.h"
 #include "support/SavedRecord.h"
 #include "support/TempFolder.h"
+#include "ui/panels/MainMenuPanel.h"
 #include "ui/parking/ParkingPanelView.h"
 #include "ui/parking/ParkingWinPanelView.h"
 
@@ -37,11 +38,12 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 // Where a finger taps, in screenshot pixels (origin top-left) of the 540 x 960 screen: the menu's PLAY
-// and PARKING buttons, the traffic level 1 light, the win card's MENU button.
+// and PARKING buttons, the traffic level 1 light, the win card's and the parking panel's MENU buttons.
 constexpr gw::Vector2 kPlayButton{270.f, 655.f};
 constexpr gw::Vector2 kParkingButton{270.f, 780.f};
 constexpr gw::Vector2 kTrafficLight{330.f, 472.f};
 constexpr gw::Vector2 kWinMenuButton{270.f, 670.f};
+constexpr gw::Vector2 kPanelMenuButton{85.f, 58.f};
 constexpr int kSettleFrames = 90;  // obstacles take their first state one second in
 constexpr int kDriveFrames = 150;  // the longest drive of a shipped level, with its turns
 
@@ -242,6 +244,12 @@ TEST_F(ParkingModeTest, BothProgressesSurviveAParkingWinATrafficWinAndARestart) 
   panel = gw::FindObjectOfType<ParkingPanelView>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->titleText->text(), "Parking 2") << "the parking mode goes on where it was left";
+  TapScreen(kPanelMenuButton, 250);
+  auto* menu = gw::FindObjectOfType<MainMenuPanel>();
+  ASSERT_NE(menu, nullptr) << "the panel's MENU button leads back to the menu";
+  EXPECT_TRUE(menu->mainMenuPanel->activeInHierarchy());
+  EXPECT_EQ(menu->levelText->text(), "Level 2");
+  ExpectNoWarnings();
 }
 
 }  // namespace
