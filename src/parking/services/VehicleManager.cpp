@@ -43,8 +43,8 @@ bool VehicleManager::HasValidPath(gw::Transform& vehicle, gw::Transform& target)
     gw::Debug::Log(kHasValidPath);
     return true;
   }
-  gw::Debug::Log(kNoValidPath);
-  EventManager::CreateMassageItem.Invoke(std::string(kNoValidPath), &vehicle);
+  gw::Debug::Log(VehicleController::kNoValidPath);
+  EventManager::CreateMassageItem.Invoke(std::string(VehicleController::kNoValidPath), &vehicle);
   if (auto* controller = vehicle.GetComponent<VehicleController>()) controller->PlayCharacterAnim();
   return false;
 }

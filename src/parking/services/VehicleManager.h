@@ -22,7 +22,6 @@ namespace Parking {
 class VehicleManager : public gw::Behaviour {
  public:
   static constexpr bool kSceneService = true;
-  static constexpr const char* kNoValidPath = "No valid path";
   static constexpr const char* kHasValidPath = "Has valid path";
   static constexpr float kMoveDelay = 0.1f;
 

@@ -1,6 +1,8 @@
 #include "parking/vehicle/VehicleController.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/events/EventManager.h"
 #include "flow/data/DataManager.h"
@@ -165,8 +167,40 @@ void VehicleController::ReleaseOldTarget() {
   if (LotNumber(old) && isPlaced && playManager) playManager->DecreaseScore();
 }
 
+void VehicleController::Update() {
+  // No connection reaches the target any more: the follower would stand and wait for good.
+  if (state == States::Moving && pathFollower && pathFollower->canMove && !pathFollower->hasPath())
+    StopShort();
+}
+
 void VehicleController::OnPathEndReached() {
-  if (state == States::Moving) DestinationReached();
+  if (state != States::Moving) return;
+  if (PathEndsOnTarget()) {
+    DestinationReached();
+  } else {
+    StopShort();
+  }
+}
+
+bool VehicleController::PathEndsOnTarget() const {
+  if (!targetItemBase || !pathFollower) return false;
+  const std::vector<gw::Vector3> path = pathFollower->path();
+  return !path.empty() && path.back() == targetItemBase->transform().position();
+}
+
+void VehicleController::StopShort() {
+  if (targetItemBase) targetItemBase->status = Status::Empty;
+  targetItemBase = nullptr;
+  CellManager* cell = ParkingGraph::CellAt(transform().position());
+  if (cell && !cell->currentObject && !cell->parkingLotController) {
+    cell->SetItem(&gameObject());
+    targetItemBase = cell;
+  }
+  Park(cell);
+  // Where it stands is its destination now, so later rescans do not look for the closed way again.
+  if (pathFollower) pathFollower->SetDestination(transform().position());
+  Stand();
+  EventManager::CreateMassageItem.Invoke(std::string(kNoValidPath), &transform());
 }
 
 void VehicleController::DestinationReached() {
@@ -180,6 +214,10 @@ void VehicleController::DestinationReached() {
     Park(CellOf(target));
     if (lotNumber) EventManager::CreateEmojiItem.Invoke(transform().position(), EmojiTypes::WrongPlaced);
   }
+  Stand();
+}
+
+void VehicleController::Stand() {
   if (pathFollower) pathFollower->canMove = false;
   if (obstacle) obstacle->SetActive(true);
   ParkingGraph::Rescan();

@@ -3,7 +3,9 @@
 // graph and, at the end of the path, the arrival puts it on its target: on the lot bearing its number it
 // is placed and scores (a green back-light flash and a happy emoji), on another lot it parks with a sad
 // emoji, on a cell or platform it parks (red flash). Leaving its own lot takes the point back. While it
-// stands, `obstacle` blocks the graph around it so other vehicles drive round it.
+// stands, `obstacle` blocks the graph around it so other vehicles drive round it. When its way closes
+// while it drives (barriers rising, an obstacle standing up), it stops short, says "No valid path" and
+// parks on the cell it stands on, so it can be sent again.
 //
 // Layout a vehicle template must have: on its object this behaviour, a PathFollower (the grid graph in its
 // mask) and the tap collider; children: the model (whose parent tilts in the move and stop animations)
@@ -64,6 +66,7 @@ class VehicleController : public gw::Behaviour, public gw::PathFollowerListener 
   void PlayCharacterAnim();
 
   static constexpr const char* kOutlineColor = "_OutlineColor";
+  static constexpr const char* kNoValidPath = "No valid path";
   static constexpr const char* kMoveAnimId = "MoveAnim";
   static constexpr const char* kStopAnimId = "StopAnim";
   static constexpr float kMovingSmokeScale = 0.13f;
@@ -104,10 +107,16 @@ class VehicleController : public gw::Behaviour, public gw::PathFollowerListener 
 
  protected:
   void Start() override;
+  void Update() override;
   void LateUpdate() override;
   void OnPathEndReached() override;
 
  private:
+  // The drive ended away from the target (its way closed on the way): the vehicle parks where it stands.
+  void StopShort();
+  // After any arrival: the follower stops, the obstacle blocks the graph again, the smoke dies down.
+  void Stand();
+  bool PathEndsOnTarget() const;
   void FindPlaceOnGrid();
   void ReleaseOldTarget();
   void ArriveOnOwnLot(ItemBase& lot);

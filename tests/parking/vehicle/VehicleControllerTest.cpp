@@ -166,6 +166,41 @@ TEST_F(VehicleControllerTest, AMoveWhosePathEndsShortSaysNoValidPathAndLeavesThe
       << "the graph is blocked around the standing vehicle again";
 }
 
+TEST_F(VehicleControllerTest, AWayThatClosesDuringTheDriveStopsTheVehicleShortWhereItCanBeSentAgain) {
+  ParkingLotHydraulics* barrierLot = nullptr;
+  BuildLevel([&] {
+    MakeGrid(3, 3);
+    barrierLot = &MakeLot<ParkingLotHydraulics>(8, 8);
+    barrierLot->obstacle = &MakeBlock("BarrierBlock", barrierLot->transform());
+    barrierLot->LowerBarriers();  // held down by a button
+    vehicle = &MakeVehicle(8, 0);
+  });
+  RunSeconds(0.6f);
+  ASSERT_TRUE(moves->TryToMove(*vehicle, *barrierLot));
+  RunSeconds(0.3f);
+  ASSERT_EQ(vehicle->state, States::Moving);
+  barrierLot->RaiseBarriers();  // the button is let go on the way
+  DriveUntilStill(*vehicle);
+
+  EXPECT_EQ(vehicle->state, States::Idle);
+  EXPECT_FALSE(vehicle->isPlaced);
+  EXPECT_EQ(play->vehicleCount, 0) << "no point for a lot it never reached";
+  EXPECT_EQ(barrierLot->currentObject.get(), nullptr);
+  EXPECT_GT(
+      gw::Vector3::Distance(Flat(vehicle->transform().position()), Flat(barrierLot->transform().position())),
+      0.4f);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "No valid path");
+  ASSERT_TRUE(vehicle->cellManager);
+  EXPECT_EQ(vehicle->cellManager->currentObject.get(), &vehicle->gameObject())
+      << "it holds the cell it stopped on";
+  EXPECT_FALSE(moves->IsAnyVehicleMoving());
+
+  ASSERT_TRUE(moves->TryToMove(*vehicle, CellAtIndex(0)));
+  DriveUntilStill(*vehicle);
+  EXPECT_EQ(CellAtIndex(0).currentObject.get(), &vehicle->gameObject());
+}
+
 TEST_F(VehicleControllerTest, AValidPathIsLoggedAndTheTargetIsTakenAMomentLater) {
   BuildYard();
   gw::LogCapture log;
