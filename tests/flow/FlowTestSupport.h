@@ -41,6 +41,7 @@
 #include "platform/ui/TextLabel.h"
 #include "services/save/SaveManager.h"
 #include "support/ObjectBuilders.h"
+#include "support/SavedRecord.h"
 #include "support/TempFolder.h"
 #include "ui/panels/GamePanelView.h"
 #include "ui/panels/LostPanelView.h"
@@ -61,6 +62,8 @@ namespace FlowTests {
 
 // Stand-in for the car behaviour the play counters count (registered as "CarController").
 class Car : public gw::Behaviour {};
+// Stand-in for the parking grid's vehicle, which the play counters count too (as "VehicleController").
+class GridVehicle : public gw::Behaviour {};
 
 // Stand-in for the level loader: reloads the play scene on RestartLevel.
 class SceneReloader : public gw::Behaviour {
@@ -90,6 +93,7 @@ class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {
     gw::RegisterComponent<Car>("CarController");
+    gw::RegisterComponent<GridVehicle>(PlayManager::kGridVehicleClass);
     store = std::make_unique<gw::SaveStore>(folder_.path());
     Tessaly::SaveManager::SaveManager::UseStore(store.get());
     gw::AnalyticsService::SetOutput(folder_.path() / "analytics.jsonl");
@@ -140,12 +144,7 @@ class FlowTest : public ::testing::Test {
   }
   template <typename T>
   std::optional<T> Saved(const std::string& key) const {
-    const std::optional<std::string> text = store->Load(key);
-    if (!text) return std::nullopt;
-    T value{};
-    if (gw::FromJsonText(*text, value, {.rejectUnknownFields = true, .resolveRef = nullptr}))
-      return std::nullopt;
-    return value;
+    return gw::testing::SavedRecord<T>(*store, key);
   }
   Ombrin::Holders::LevelData SavedLevel() const {
     return Saved<Ombrin::Holders::LevelData>("LevelData").value();
@@ -181,6 +180,8 @@ class FlowTest : public ::testing::Test {
   PlayerData authoredPlayer{25, 3, false, false};
   Ombrin::Holders::LevelData authoredLevel{};
   int carCount = 4;
+  int gridVehicleCount = 0;
+  bool writesLevelTitle = true;  // as authored on the play counters
 
   std::unique_ptr<gw::SaveStore> store;
   std::vector<std::unique_ptr<Vellmark::LevelBuilder::Level>> levels;
@@ -249,9 +250,11 @@ class FlowTest : public ::testing::Test {
     Service<EconomyManager>("EconomyManager");
     Service<XpManager>("XpManager");
     // After the experience bar: both write the title's main line on the first frame, the later one wins.
-    Service<PlayManager>("PlayManager");
+    PlayManager& play = Service<PlayManager>("PlayManager");
+    play.writesLevelTitle = writesLevelTitle;
     Service<CheatManager>("CheatManager");
     for (int i = 0; i < carCount; ++i) Service<Car>("Car");
+    for (int i = 0; i < gridVehicleCount; ++i) Service<GridVehicle>("GridVehicle");
   }
 };
 

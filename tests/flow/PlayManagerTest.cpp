@@ -1,5 +1,6 @@
 #include "FlowTestSupport.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/log/Debug.h"
 #include "ui/views/UIManager.h"
 
 namespace FlowTests {
@@ -30,6 +31,22 @@ TEST_F(PlayManagerTest, TheLastArrivalWinsOnce) {
   EXPECT_EQ(wins, 1);
   play().AddScore();
   EXPECT_EQ(wins, 1) << "past the target nothing more is raised";
+}
+
+// The parking mode keeps its own panel: the traffic title is left alone, and no game panel is looked for.
+TEST_F(PlayManagerTest, AModeWithItsOwnPanelLeavesTheTitleAlone) {
+  carCount = 0;
+  gridVehicleCount = 2;
+  writesLevelTitle = false;
+  gw::LogCapture log;
+  StartScene();
+  EXPECT_EQ(play().targetVehicleCount, 2);
+  EXPECT_EQ(panel().currentLevelNumberText->text(), "Level 1") << "written by the experience bar only";
+  EXPECT_EQ(play().gamePanelView, nullptr);
+  play().AddScore();
+  play().AddScore();
+  EXPECT_EQ(wins, 1);
+  for (const gw::LogLine& line : log.lines()) EXPECT_NE(line.type, gw::LogType::Warning) << line.message;
 }
 
 TEST_F(PlayManagerTest, ALevelWithoutCarsCannotBeWonByArrivals) {

@@ -112,7 +112,8 @@ TEST_F(GreenwaveCommandTest, TheWindowWithoutADisplayPointsToHeadless) {
 TEST_F(GreenwaveCommandTest, AnUnknownSceneIsNamed) {
   const Outcome outcome = Run("--headless --frames 1 --scene Nowhere", "2>&1 >/dev/null");
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_NE(outcome.output.find("there is no scene \"Nowhere\" (scenes: Boot, Loading, PlayScene, Sample)"),
+  EXPECT_NE(outcome.output.find(
+                "there is no scene \"Nowhere\" (scenes: Boot, Loading, PlayScene, Sample, ParkingScene)"),
             std::string::npos)
       << outcome.output;
 }

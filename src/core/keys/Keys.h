@@ -35,6 +35,7 @@ struct Keys {
   static constexpr const char* PLAYER_DATA = "PlayerData";
   static constexpr const char* REGISTER_DATA = "RegisterData";
   static constexpr const char* LEVEL_DATA = "LevelData";
+  static constexpr const char* PARKING_DATA = "ParkingData";
   static constexpr const char* ACHIEVEMENT_DATA = "AchievementData";
   static constexpr const char* AI_DATA = "AIData";
   static constexpr const char* TUTORIAL_DATA = "TutorialData";

@@ -4,10 +4,9 @@
 
 #include "flow/data/DataManager.h"
 #include "flow/data/Level.h"
+#include "flow/level/LevelContent.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Debug.h"
-#include "platform/math/Vector3.h"
-#include "platform/nav/NavGraphHolder.h"
 #include "platform/scene/World.h"
 
 void EnvironmentGenerator::Fields(gw::FieldList<EnvironmentGenerator>& f) {
@@ -20,7 +19,7 @@ void EnvironmentGenerator::Start() {
   const gw::GameObject* levelTemplate = LevelTemplate();
   if (!levelTemplate) return;
   Instantiate(*levelTemplate);
-  RescanPaths();
+  LevelContent::RescanPaths();
 }
 
 const gw::GameObject* EnvironmentGenerator::LevelTemplate() {
@@ -46,27 +45,8 @@ const gw::GameObject* EnvironmentGenerator::LevelTemplate() {
   return currentLevel->levelEnvironment.get();
 }
 
-// Like DiContainer::InstantiatePrefab, but placed at the origin before anything of the copy wakes.
 void EnvironmentGenerator::Instantiate(const gw::GameObject& levelTemplate) {
-  gw::World& world = gw::World::Current();
-  gw::World::AwakeBarrier barrier(world);
-  gw::GameObject& copy =
-      world.Instantiate(levelTemplate, gw::Vector3::zero(), levelTemplate.transform().localRotation());
-  if (diContainer) {
-    for (const std::string& problem : diContainer->InjectTree(copy)) gw::Debug::LogError(problem);
-  } else {
-    gw::Debug::LogWarning("EnvironmentGenerator on '" + name() +
-                          "' has no injection container; the level is built without injection");
-  }
-  environment_ = &copy;
-  barrier.Release();
-}
-
-void EnvironmentGenerator::RescanPaths() {
-  gw::NavGraphHolder* graphs = gw::NavGraphHolder::Active();
-  if (!graphs) {
-    gw::Debug::LogWarning("There is no path graph to rescan for the new level");
-    return;
-  }
-  graphs->Scan();
+  // Known before the content wakes, as the content may ask for it.
+  LevelContent::Instantiate(levelTemplate, diContainer.get(), "EnvironmentGenerator on '" + name() + "'",
+                            [this](gw::GameObject& copy) { environment_ = &copy; });
 }

@@ -40,7 +40,6 @@ class EnvironmentGenerator : public gw::Behaviour {
   // The level's content, or null (with a warning) when there is nothing to build.
   const gw::GameObject* LevelTemplate();
   void Instantiate(const gw::GameObject& levelTemplate);
-  static void RescanPaths();
 
   gw::Ref<gw::GameObject> environment_;
 };

@@ -21,12 +21,14 @@ void PlayManager::Fields(gw::FieldList<PlayManager>& f) {
   f.field("levelData", &PlayManager::levelData);
   f.field("moveCount", &PlayManager::moveCount);
   f.field("coinPrefab", &PlayManager::coinPrefab);
+  f.field("writesLevelTitle", &PlayManager::writesLevelTitle);
 }
 
 void PlayManager::Start() {
   levelData = dataManager ? dataManager->GetCurrentLevelSO() : nullptr;
   moveCount = levelData ? levelData->moveCount : 0;
   targetVehicleCount = CountCarsInScene();
+  if (!writesLevelTitle) return;
   gamePanelView = uiManager ? uiManager->FindView<GamePanelView>() : nullptr;
   if (gamePanelView) gamePanelView->SetLevelTitle(moveCount);
 }

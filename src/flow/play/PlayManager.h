@@ -1,6 +1,7 @@
 // The two counters of a level attempt: cars that reached their exit (the last one wins the level) and the
 // moves left of the level's budget (a release made with none left loses it). Cars are counted on the first
-// frame, so the level content must exist by then: the scene places the environment generator first.
+// frame, so the level content must exist by then: the scene places the environment generator first. A mode
+// with a panel of its own turns off the level title written on the traffic game panel (`writesLevelTitle`).
 #pragma once
 
 #include "platform/scene/Behaviour.h"
@@ -37,6 +38,7 @@ class PlayManager : public gw::Behaviour {
   gw::Ref<Vellmark::LevelBuilder::Level> levelData;
   int moveCount = 0;
   gw::Ref<gw::GameObject> coinPrefab;
+  bool writesLevelTitle = true;  // the moves or level title on the game panel
 
   static void Fields(gw::FieldList<PlayManager>& f);
 

@@ -1,6 +1,7 @@
 #include "main/game/GameContent.h"
 
 #include "flow/FlowTypes.h"
+#include "flow/parking/ParkingTypes.h"
 #include "fx/FxTypes.h"
 #include "installers/SettingsInstaller.h"
 #include "parking/ParkingTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
   services::RegisterServiceTypes();
   Ombrin::Installers::RegisterInstallerTypes();
   flow::RegisterFlowTypes();
+  flow::RegisterParkingTypes();
   fx::RegisterFxTypes();
   ui::RegisterViewTypes();
   ui::RegisterPanelTypes();

@@ -15,14 +15,18 @@ void MainMenuPanel::Fields(gw::FieldList<MainMenuPanel>& f) {
   f.field("levelText", &MainMenuPanel::levelText);
   f.field("playButton", &MainMenuPanel::playButton);
   f.field("gameStarter", &MainMenuPanel::gameStarter);
+  f.field("parkingButton", &MainMenuPanel::parkingButton);
+  f.field("parkingStarter", &MainMenuPanel::parkingStarter);
 }
 
 void MainMenuPanel::OnEnable() {
   if (playButton) playButton->AddOnClick(this, [this] { PlayButton(); });
+  if (parkingButton) parkingButton->AddOnClick(this, [this] { ParkingButton(); });
 }
 
 void MainMenuPanel::OnDisable() {
   if (playButton) playButton->RemoveOnClick(this);
+  if (parkingButton) parkingButton->RemoveOnClick(this);
 }
 
 void MainMenuPanel::Start() {
@@ -39,11 +43,20 @@ void MainMenuPanel::CloseMainMenu() {
 }
 
 void MainMenuPanel::PlayButton() {
-  if (!gameStarter) {
-    gw::Debug::LogWarning("The play button of '" + name() + "' has nothing to start the game with");
+  StartWith(gameStarter.get(), "play");
+}
+
+void MainMenuPanel::ParkingButton() {
+  StartWith(parkingStarter.get(), "parking");
+}
+
+void MainMenuPanel::StartWith(IGameStarter* starter, const char* buttonName) {
+  if (!starter) {
+    gw::Debug::LogWarning(std::string("The ") + buttonName + " button of '" + name() +
+                          "' has nothing to start the game with");
     return;
   }
-  gameStarter->StartGame();
+  starter->StartGame();
 }
 
 void MainMenuPanel::SetLevelText() {

@@ -1,6 +1,7 @@
 // The main menu view of the loading scene: a "Level N" label with the player-facing level number, an inner
 // panel that opens and closes, and a play button that asks the loading controller to start the game.
-// Closing the menu hides only the inner panel; the view itself stays as it is.
+// Closing the menu hides only the inner panel; the view itself stays as it is. A second button starts the
+// parking mode the same way, through its own starter.
 #pragma once
 
 #include "platform/scene/Fields.h"
@@ -24,18 +25,24 @@ class MainMenuPanel : public Tessaly::UIViewManager::ViewBase {
   // The play button and what it starts; a click calls `gameStarter->StartGame()`.
   gw::Ref<gw::Button> playButton;
   gw::Ref<IGameStarter> gameStarter;
+  // The Parking button and what it starts; a click calls `parkingStarter->StartGame()`.
+  gw::Ref<gw::Button> parkingButton;
+  gw::Ref<IGameStarter> parkingStarter;
 
   static void Fields(gw::FieldList<MainMenuPanel>& f);
   static void Methods(gw::MethodList<MainMenuPanel>& m) {
     m.method("ShowMainMenu", &MainMenuPanel::ShowMainMenu);
     m.method("CloseMainMenu", &MainMenuPanel::CloseMainMenu);
     m.method("PlayButton", &MainMenuPanel::PlayButton);
+    m.method("ParkingButton", &MainMenuPanel::ParkingButton);
   }
 
   void ShowMainMenu();
   void CloseMainMenu();
   // Starts the game through `gameStarter`; a warning when there is none.
   void PlayButton();
+  // Starts the parking mode through `parkingStarter`; a warning when there is none.
+  void ParkingButton();
 
  protected:
   void OnEnable() override;
@@ -44,4 +51,5 @@ class MainMenuPanel : public Tessaly::UIViewManager::ViewBase {
 
  private:
   void SetLevelText();
+  void StartWith(IGameStarter* starter, const char* buttonName);
 };

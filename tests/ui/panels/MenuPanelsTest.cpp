@@ -213,6 +213,28 @@ TEST_F(MenuPanelsTest, ThePlayButtonStartsTheGameThroughTheLoadingController) {
   EXPECT_TRUE(log.Contains("has nothing to start the game with", gw::LogType::Warning));
 }
 
+// The Parking button starts the parking mode through its own starter, never the traffic game's.
+TEST_F(MenuPanelsTest, TheParkingButtonStartsTheParkingModeThroughItsOwnStarter) {
+  MainMenuPanel& menu = MakeMenu("MainMenu");
+  LoadingController& loading = gw::GameObject::Create("Loading").AddComponent<LoadingController>();
+  LoadingController& parking = gw::GameObject::Create("Parking").AddComponent<LoadingController>();
+  gw::Button& parkingButton = Child("Parking", menu.transform()).AddComponent<gw::Button>();
+  menu.gameStarter = &loading;
+  menu.parkingButton = &parkingButton;
+  menu.parkingStarter = &parking;
+  menu.gameObject().SetActive(true);
+  Frame();
+  parkingButton.Click();
+  EXPECT_EQ(parking.starts, 1);
+  EXPECT_EQ(loading.starts, 0);
+
+  menu.parkingStarter = nullptr;
+  parkingButton.Click();
+  EXPECT_EQ(parking.starts, 1);
+  EXPECT_TRUE(log.Contains("The parking button of 'MainMenu' has nothing to start the game with",
+                           gw::LogType::Warning));
+}
+
 // ---- general buttons ----
 
 struct ButtonCase {
