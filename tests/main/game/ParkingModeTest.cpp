@@ -41,7 +41,7 @@ constexpr float kFrame = 1.f / 60.f;
 // and PARKING buttons, the traffic level 1 light, the win card's and the parking panel's MENU buttons.
 constexpr gw::Vector2 kPlayButton{270.f, 655.f};
 constexpr gw::Vector2 kParkingButton{270.f, 780.f};
-constexpr gw::Vector2 kTrafficLight{330.f, 472.f};
+constexpr gw::Vector2 kTrafficLight{362.f, 575.f};
 constexpr gw::Vector2 kWinMenuButton{270.f, 670.f};
 constexpr gw::Vector2 kPanelMenuButton{85.f, 58.f};
 constexpr int kSettleFrames = 90;  // obstacles take their first state one second in
