@@ -59,6 +59,9 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
+  // Reads which of the protected callbacks a type overrides.
+  template <typename T>
+  friend constexpr uint8_t FrameCallbacksOf();
 
   void OnHierarchyActivation(bool active) override;
   void OnComponentDestroy() override;

@@ -22,6 +22,9 @@ class Component;
 // The trigger callbacks a behaviour type overrides, as bits of ComponentType::triggerCallbacks.
 enum TriggerCallback : uint8_t { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4 };
 
+// The per-frame callbacks a behaviour type overrides, as bits of ComponentType::frameCallbacks.
+enum FrameCallback : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+
 // Full C++ name of a type, namespaces included ("Managers::EventManager").
 std::string DemangledTypeName(const std::type_info& type);
 
@@ -35,6 +38,8 @@ struct ComponentType {
   bool sceneService = false;
   // The trigger callbacks the type overrides (TriggerCallback bits); the physics world calls only those.
   uint8_t triggerCallbacks = 0;
+  // The frame callbacks the type overrides (FrameCallback bits); the world's phases call only those.
+  uint8_t frameCallbacks = 0;
 
   const NamedMethod* FindMethod(std::string_view methodName) const;
 
@@ -81,6 +86,23 @@ constexpr uint8_t TriggerCallbacksOf() {
   }
 }
 
+// Likewise for the frame callbacks.
+template <typename T>
+constexpr uint8_t FrameCallbacksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    using Inherited = void (Behaviour::*)();
+    uint8_t bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }) bits |= kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+      bits |= kLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+      bits |= kFixedUpdate;
+    return bits;
+  }
+}
+
 template <typename T>
 std::vector<NamedMethod> DeclaredMethods() {
   MethodList<T> list;
@@ -90,13 +112,13 @@ std::vector<NamedMethod> DeclaredMethods() {
 
 template <typename T>
 const ComponentType& ComponentType::Of() {
-  static const ComponentType& type = Register(
-      ComponentType{DemangledTypeName(typeid(T)), &CreateComponent<T>,
-                    [](Component& c, FieldVisitor& v) { FieldList<T>::VisitAll(static_cast<T&>(c), v); },
-                    [](Component& dst, const Component& src) {
-                      FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
-                    },
-                    DeclaredMethods<T>(), DeclaresSceneService<T>, TriggerCallbacksOf<T>()});
+  static const ComponentType& type = Register(ComponentType{
+      DemangledTypeName(typeid(T)), &CreateComponent<T>,
+      [](Component& c, FieldVisitor& v) { FieldList<T>::VisitAll(static_cast<T&>(c), v); },
+      [](Component& dst, const Component& src) {
+        FieldList<T>::CopyAll(static_cast<T&>(dst), static_cast<const T&>(src));
+      },
+      DeclaredMethods<T>(), DeclaresSceneService<T>, TriggerCallbacksOf<T>(), FrameCallbacksOf<T>()});
   return type;
 }
 

@@ -266,7 +266,10 @@ void World::UnregisterBehaviour(Behaviour& behaviour) {
   std::vector<Behaviour*>& list = behaviour.listPending_ ? pendingBehaviours_ : behaviours_;
   if (index < list.size() && list[index] == &behaviour) {
     list[index] = nullptr;
-    if (!behaviour.listPending_) ++behaviourHoles_;
+    if (!behaviour.listPending_) {
+      behaviourCallbacks_[index] = 0;
+      ++behaviourHoles_;
+    }
   }
   behaviour.listIndex_ = Behaviour::kUnlisted;
 }
@@ -303,9 +306,11 @@ void World::MergePendingBehaviours() {
     }
   }
   pendingBehaviours_.clear();
+  behaviourCallbacks_.resize(behaviours_.size());
   for (size_t i = firstMoved; i < behaviours_.size(); ++i) {
     behaviours_[i]->listIndex_ = i;
     behaviours_[i]->listPending_ = false;
+    behaviourCallbacks_[i] = behaviours_[i]->type().frameCallbacks;
   }
 }
 
@@ -332,10 +337,11 @@ void World::RunStarts() {
 }
 
 template <typename Phase>
-void World::RunPhase(std::string_view what, Phase&& phase) {
+void World::RunPhase(std::string_view what, uint8_t callback, Phase&& phase) {
   MergePendingBehaviours();
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!(behaviourCallbacks_[i] & callback)) continue;
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
     Guarded(*b, what, [&] { phase(*b); });
@@ -343,15 +349,15 @@ void World::RunPhase(std::string_view what, Phase&& phase) {
 }
 
 void World::RunFixedUpdate() {
-  RunPhase("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+  RunPhase("FixedUpdate", kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  RunPhase("Update", [](Behaviour& b) { b.Update(); });
+  RunPhase("Update", kUpdate, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-  RunPhase("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+  RunPhase("LateUpdate", kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 // ---------------------------------------------------------------- delayed calls and routines

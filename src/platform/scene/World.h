@@ -145,7 +145,7 @@ class World {
   void QueueStart(Behaviour& behaviour);
   void MergePendingBehaviours();
   template <typename Phase>
-  void RunPhase(std::string_view what, Phase&& phase);
+  void RunPhase(std::string_view what, uint8_t callback, Phase&& phase);
 
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -175,7 +175,10 @@ class World {
 
   std::vector<Behaviour*> behaviours_;         // sorted by execution order, then creation; null = removed
   std::vector<Behaviour*> pendingBehaviours_;  // null = removed before joining
-  size_t behaviourHoles_ = 0;                  // nulls in behaviours_
+  // The frame callbacks each entry of behaviours_ overrides (0 for a hole), so a phase skips the many
+  // behaviours without that callback without touching them.
+  std::vector<uint8_t> behaviourCallbacks_;
+  size_t behaviourHoles_ = 0;  // nulls in behaviours_
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> startBatch_;  // reused, so starting allocates nothing in steady state
 

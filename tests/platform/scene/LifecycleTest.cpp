@@ -149,6 +149,40 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(Only(".Update"), (Journal{"spawned.Update"}));
 }
 
+// The phases skip behaviours that keep Behaviour's empty callback; one inherited from a base class that
+// overrides it, or declared out of reach, still runs.
+struct LateOnly : Behaviour {
+  std::vector<std::string>* calls = nullptr;
+  void LateUpdate() override { calls->push_back("late"); }
+};
+struct UpdatingBase : Behaviour {
+  std::vector<std::string>* calls = nullptr;
+  void Update() override { calls->push_back("base update"); }
+};
+struct InheritsUpdate : UpdatingBase {};
+class HiddenFixedUpdate : public Behaviour {
+ public:
+  std::vector<std::string>* calls = nullptr;
+
+ private:
+  void FixedUpdate() override { calls->push_back("fixed"); }
+};
+
+TEST_F(LifecycleTest, PhasesCallOnlyTheCallbacksATypeOverrides) {
+  EXPECT_EQ(ComponentType::Of<LateOnly>().frameCallbacks, kLateUpdate);
+  EXPECT_EQ(ComponentType::Of<InheritsUpdate>().frameCallbacks, kUpdate);
+  EXPECT_EQ(ComponentType::Of<HiddenFixedUpdate>().frameCallbacks, kFixedUpdate);
+  EXPECT_EQ(ComponentType::Of<Transform>().frameCallbacks, 0);
+
+  std::vector<std::string> calls;
+  GameObject& go = GameObject::Create("mixed");
+  go.AddComponent<LateOnly>().calls = &calls;
+  go.AddComponent<InheritsUpdate>().calls = &calls;
+  go.AddComponent<HiddenFixedUpdate>().calls = &calls;
+  engine.Tick(0.05f);  // two fixed steps
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "fixed", "base update", "late"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
   struct Faulty : Behaviour {
     void Update() override { throw std::out_of_range("Cannot select a random item from an empty list"); }
