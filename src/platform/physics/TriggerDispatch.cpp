@@ -111,10 +111,7 @@ uint8_t CallbackOf(TriggerPhase phase) {
 
 // Whether some behaviour on the object overrides the callback: only those are called.
 bool Hears(const GameObject& object, uint8_t callback) {
-  for (const auto& component : object.components()) {
-    if (component->type().triggerCallbacks & callback) return true;
-  }
-  return false;
+  return (object.triggerCallbacks() & callback) != 0;
 }
 
 }  // namespace
@@ -217,9 +214,9 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TriggerEvent>& list) {
 
 void PhysicsWorld::Impl::DeliverTo(TriggerPhase phase, Collider& self, const Ref<Collider>& other) {
   const GameObject& go = self.gameObject();
-  if (!go.activeInHierarchy() || go.IsDestroyPending()) return;
-  const size_t start = receivers.size();
   const uint8_t callback = CallbackOf(phase);
+  if (!Hears(go, callback) || !go.activeInHierarchy() || go.IsDestroyPending()) return;
+  const size_t start = receivers.size();
   for (const auto& component : go.components()) {
     // Only behaviour types have callback bits.
     if (component->type().triggerCallbacks & callback)

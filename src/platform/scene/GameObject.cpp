@@ -60,7 +60,9 @@ Component* GameObject::AddComponent(const ComponentType& type) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   component->type_ = &type;
+  triggerCallbacks_ |= type.triggerCallbacks;
   Component& attached = *component;
   components_.push_back(std::move(component));
   World::Current().OnComponentAttached(attached);

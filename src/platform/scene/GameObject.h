@@ -69,6 +69,9 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The trigger callbacks some component here overrides (TriggerCallback bits), so the physics layer can
+  // pass over objects that hear none without walking their components.
+  uint8_t triggerCallbacks() const { return triggerCallbacks_; }
 
  private:
   friend class World;
@@ -91,6 +94,7 @@ class GameObject final : public Object {
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint8_t triggerCallbacks_ = 0;
 };
 
 // ---- templates ----

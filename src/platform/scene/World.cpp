@@ -50,6 +50,7 @@ GameObject& World::CreateObject(std::string name, Scene* scene) {
   objects_.emplace(&go, std::move(object));
   go.transform_ =
       &static_cast<Transform&>(go.Attach(std::make_unique<Transform>(), ComponentType::Of<Transform>()));
+  go.transform_->transform_ = go.transform_;
   target.AddRoot(*go.transform_);
   return go;
 }
@@ -171,6 +172,8 @@ void World::DestroyComponentNow(Component& component) {
   auto& list = owner.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
              list.end());
+  owner.triggerCallbacks_ = 0;
+  for (const auto& c : list) owner.triggerCallbacks_ |= c->type().triggerCallbacks;
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
