@@ -184,7 +184,7 @@ void PhysicsWorld::Impl::DetachAll() {
 void PhysicsWorld::Impl::Sync(bool force) {
   if (!force && !dirty && Transform::changeCount() == seenChanges) return;
   if (attachmentsDirty) AttachAll();
-  for (auto& collider : colliders) SyncCollider(*collider);
+  SyncColliders();
   for (auto& body : bodies) SyncBody(*body);
   // After a level's worth of new colliders, rebuild the broadphase trees once: Bullet only refines them a
   // little per step, and ray casts walk them.
@@ -194,6 +194,24 @@ void PhysicsWorld::Impl::Sync(bool force) {
   }
   dirty = false;
   seenChanges = Transform::changeCount();
+}
+
+void PhysicsWorld::Impl::SyncColliders() {
+  // Each record leads to its collider and on to its transform, scattered over the heap: with thousands of
+  // colliders every hop is a cache miss, so the hops for the records a few places ahead are fetched early.
+  constexpr size_t kRecordAhead = 8, kColliderAhead = 4, kTransformAhead = 2;
+  const size_t count = colliders.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kRecordAhead < count) __builtin_prefetch(colliders[i + kRecordAhead].get());
+    if (i + kColliderAhead < count) __builtin_prefetch(colliders[i + kColliderAhead]->collider);
+    if (i + kTransformAhead < count) {
+      const Transform& t = colliders[i + kTransformAhead]->collider->transform();
+      __builtin_prefetch(&t);
+      __builtin_prefetch(reinterpret_cast<const char*>(&t) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(&t) + 128);
+    }
+    SyncCollider(*colliders[i]);
+  }
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {

@@ -82,6 +82,7 @@ struct PhysicsWorld::Impl {
   // ---- sync (PhysicsSync.cpp) ----
   // With `force` false, returns at once when no transform changed and nothing was added or switched.
   void Sync(bool force);
+  void SyncColliders();
   void SyncCollider(ColliderRecord& record);
   void SyncBody(BodyRecord& record);
   // The body's Bullet side, up to date with its component and colliders now.
