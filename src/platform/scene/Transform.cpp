@@ -209,16 +209,16 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 }
 
 void Transform::MarkDirty() {
-  ++changeCount_;
-  if (dirty_) return;  // its descendants are dirty already
-  dirty_ = true;
-  for (Transform* child : children_) child->MarkDirty();
+  stamp_ = ++changeCount_;
 }
 
-void Transform::UpdateWorld() const {
-  if (!dirty_) return;
+// Newest stamp on the way up: the cached world values hold while it is the one they were computed for.
+// Moving an object is O(1) this way, however many objects hang below it (a car's model, arrows and
+// effects are not walked each time the car moves), and only what is read gets computed.
+uint64_t Transform::UpdateWorld() const {
+  const uint64_t newest = parent_ ? std::max(stamp_, parent_->UpdateWorld()) : stamp_;
+  if (newest == computedFor_) return newest;
   if (parent_) {
-    parent_->UpdateWorld();
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
     localToWorld_ = parent_->localToWorld_ * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -227,7 +227,8 @@ void Transform::UpdateWorld() const {
     worldPosition_ = localPosition_;
     localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   }
-  dirty_ = false;
+  computedFor_ = newest;
+  return newest;
 }
 
 }  // namespace gw

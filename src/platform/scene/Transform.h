@@ -1,6 +1,6 @@
 // The position, rotation and scale of a game object, and its place in the hierarchy (parent, ordered
-// children). Local values are stored; world values are derived through the parents and cached until
-// something above them moves.
+// children). Local values are stored; world values are derived through the parents when read and cached
+// until something above them moves.
 #pragma once
 
 #include <cstdint>
@@ -91,7 +91,7 @@ class Transform final : public Component {
   friend class World;
 
   void MarkDirty();
-  void UpdateWorld() const;
+  uint64_t UpdateWorld() const;  // the stamp the world values are now computed for
   void RemoveChild(Transform& child);
 
   Vector3 localPosition_ = Vector3::zero();
@@ -101,8 +101,10 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
-  // World values, valid while !dirty_. Invariant: a dirty transform has only dirty descendants.
-  mutable bool dirty_ = true;
+  // Each change takes a new, higher stamp; world values hold while the newest stamp of this transform and
+  // its parents is the one they were computed for (a change above raises it, so nothing is pushed down).
+  uint64_t stamp_ = 0;
+  mutable uint64_t computedFor_ = UINT64_MAX;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Matrix4x4 localToWorld_;

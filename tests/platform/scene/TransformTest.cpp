@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "SceneTestSupport.h"
 
 namespace gw::testing {
@@ -26,6 +29,66 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
 
   root.SetLocalPosition({0, 0, 0});  // moving the parent moves the cached child
   EXPECT_TRUE(child.position() == Vector3(2, 0, 0));
+}
+
+// A cached world pose follows every change above it, however far up and in whatever order the reads
+// come; each case is checked against a copy of the chain built afresh from the same local values.
+TEST_F(TransformTest, CachedWorldPoseFollowsEveryChangeAbove) {
+  struct Case {
+    const char* what;
+    std::function<void(Transform& top, Transform& middle, Transform& other)> change;
+  };
+  const std::vector<Case> cases = {
+      {"top moved",
+       [](Transform& top, Transform&, Transform&) {
+         top.SetLocalPosition({4, 0, 1});
+       }},
+      {"middle turned", [](Transform&, Transform& middle,
+                           Transform&) { middle.SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+      {"top scaled",
+       [](Transform& top, Transform&, Transform&) {
+         top.SetLocalScale({2, 1, 3});
+       }},
+      {"middle re-parented",
+       [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+      {"middle re-parented, then its new parent moved",
+       [](Transform&, Transform& middle, Transform& other) {
+         middle.SetParent(&other, true);
+         (void)middle.position();
+         other.SetLocalPosition({0, 5, 0});
+       }},
+      {"top moved twice between reads",
+       [](Transform& top, Transform&, Transform&) {
+         top.SetLocalPosition({1, 0, 0});
+         top.SetLocalPosition({-3, 2, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transform& top = Make("top");
+    Transform& middle = Make("middle", &top);
+    Transform& leaf = Make("leaf", &middle);
+    Transform& other = Make("other");
+    other.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    middle.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 2});
+    (void)leaf.position();  // cached before the change
+    (void)other.position();
+    c.change(top, middle, other);
+    Transform* fresh = nullptr;
+    std::vector<const Transform*> chain;
+    for (const Transform* t = &leaf; t; t = t->parent()) chain.insert(chain.begin(), t);
+    for (const Transform* t : chain) {
+      Transform& copy = Make("fresh", fresh);
+      copy.SetLocalPosition(t->localPosition());
+      copy.SetLocalRotation(t->localRotation());
+      copy.SetLocalScale(t->localScale());
+      fresh = &copy;
+    }
+    EXPECT_TRUE(leaf.position() == fresh->position());
+    EXPECT_TRUE(leaf.rotation() == fresh->rotation());
+    EXPECT_TRUE(leaf.localToWorldMatrix() == fresh->localToWorldMatrix());
+  }
 }
 
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPose) {
