@@ -24,6 +24,7 @@ void Behaviour::RefreshEnabledState() {
   const bool shouldBeEnabled = !destroyed_ && awoken_ && enabled_ && gameObject().activeInHierarchy();
   if (shouldBeEnabled == enabledState_) return;
   enabledState_ = shouldBeEnabled;
+  World::Current().RefreshPhaseCallbacks(*this);
   if (shouldBeEnabled) {
     World::Guarded(*this, "OnEnable", [this] { OnEnable(); });
     if (!started_) World::Current().QueueStart(*this);
@@ -36,6 +37,7 @@ void Behaviour::OnComponentDestroy() {
   if (destroyed_) return;
   if (enabledState_) {
     enabledState_ = false;
+    World::Current().RefreshPhaseCallbacks(*this);
     World::Guarded(*this, "OnDisable", [this] { OnDisable(); });
   }
   destroyed_ = true;

@@ -277,6 +277,12 @@ void World::UnregisterBehaviour(Behaviour& behaviour) {
   behaviour.listIndex_ = Behaviour::kUnlisted;
 }
 
+namespace {
+uint8_t PhaseCallbacksOf(const Behaviour& behaviour) {
+  return behaviour.isActiveAndEnabled() ? behaviour.type().frameCallbacks : 0;
+}
+}  // namespace
+
 void World::QueueStart(Behaviour& behaviour) {
   startQueue_.emplace_back(&behaviour);
 }
@@ -313,8 +319,14 @@ void World::MergePendingBehaviours() {
   for (size_t i = firstMoved; i < behaviours_.size(); ++i) {
     behaviours_[i]->listIndex_ = i;
     behaviours_[i]->listPending_ = false;
-    behaviourCallbacks_[i] = behaviours_[i]->type().frameCallbacks;
+    behaviourCallbacks_[i] = PhaseCallbacksOf(*behaviours_[i]);
   }
+}
+
+void World::RefreshPhaseCallbacks(const Behaviour& behaviour) {
+  const size_t index = behaviour.listIndex_;
+  if (behaviour.listPending_ || index >= behaviours_.size() || behaviours_[index] != &behaviour) return;
+  behaviourCallbacks_[index] = PhaseCallbacksOf(behaviour);
 }
 
 void World::RunStarts() {

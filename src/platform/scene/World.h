@@ -144,6 +144,8 @@ class World {
   void UnregisterBehaviour(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
   void MergePendingBehaviours();
+  // Keeps the phases' entry for the behaviour in step with whether it is active and enabled.
+  void RefreshPhaseCallbacks(const Behaviour& behaviour);
   template <typename Phase>
   void RunPhase(std::string_view what, uint8_t callback, Phase&& phase);
 
@@ -175,8 +177,8 @@ class World {
 
   std::vector<Behaviour*> behaviours_;         // sorted by execution order, then creation; null = removed
   std::vector<Behaviour*> pendingBehaviours_;  // null = removed before joining
-  // The frame callbacks each entry of behaviours_ overrides (0 for a hole), so a phase skips the many
-  // behaviours without that callback without touching them.
+  // The frame callbacks each entry of behaviours_ overrides while it is active and enabled (0 for a hole),
+  // so a phase skips the many behaviours without that callback, or switched off, without touching them.
   std::vector<uint8_t> behaviourCallbacks_;
   size_t behaviourHoles_ = 0;  // nulls in behaviours_
   std::vector<Ref<Behaviour>> startQueue_;

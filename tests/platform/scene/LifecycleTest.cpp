@@ -181,6 +181,18 @@ TEST_F(LifecycleTest, PhasesCallOnlyTheCallbacksATypeOverrides) {
   go.AddComponent<HiddenFixedUpdate>().calls = &calls;
   engine.Tick(0.05f);  // two fixed steps
   EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "fixed", "base update", "late"}));
+
+  // Switched off and on again, by the object or by the component, while listed.
+  calls.clear();
+  go.SetActive(false);
+  engine.Tick(kFrame);
+  go.GetComponent<LateOnly>()->SetEnabled(false);
+  go.SetActive(true);
+  engine.Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "base update"}));
+  go.GetComponent<LateOnly>()->SetEnabled(true);
+  engine.Tick(kFrame);
+  EXPECT_EQ(calls.back(), "late");
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
