@@ -29,6 +29,10 @@ enum class Placement { None, Standalone, Compound };
 // What the Bullet user index of a collision object says its user pointer is.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
+// What the Bullet second user index of a standalone collider's object says of it (bits), so the trigger
+// pass can sort out a pair from the two objects alone, without reaching for their records.
+enum ObjectTraits : int { kBoxObject = 1, kTriggerObject = 2 };
+
 struct ColliderRecord {
   Collider* collider = nullptr;
   uint32_t id = 0;   // join order: ties and event order follow it, so runs repeat exactly

@@ -327,6 +327,8 @@ void PhysicsWorld::Impl::Place(ColliderRecord& record, Placement placement) {
   object->setWorldTransform(ToBullet(record.world.position, record.world.rotation));
   object->setUserPointer(&record);
   object->setUserIndex(kColliderObject);
+  const bool box = record.shape3d->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  object->setUserIndex2((box ? kBoxObject : 0) | (record.trigger ? kTriggerObject : 0));
   int group = kStaticGroup;
   int mask = kTriggerGroup | kDynamicGroup;
   if (record.trigger) {

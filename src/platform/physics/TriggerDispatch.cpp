@@ -49,11 +49,12 @@ uint64_t Key(const ColliderRecord& a, const ColliderRecord& b) {
   return (uint64_t{a.id} << 32) | b.id;
 }
 
-// The collider of a standalone box collision object; null for anything else.
-ColliderRecord* StandaloneBox(const btCollisionObject& object) {
-  if (object.getUserIndex() != kColliderObject) return nullptr;
-  if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
-  return static_cast<ColliderRecord*>(object.getUserPointer());
+// Two standalone boxes, one of them a trigger: a yes or no is all the pair needs.
+bool IsOverlapOnlyPair(const btCollisionObject& first, const btCollisionObject& second) {
+  if (first.getUserIndex() != kColliderObject || second.getUserIndex() != kColliderObject) return false;
+  const int a = first.getUserIndex2();
+  const int b = second.getUserIndex2();
+  return (a & kBoxObject) && (b & kBoxObject) && ((a | b) & kTriggerObject);
 }
 
 btVector3 HalfExtents(const btCollisionObject& object) {
@@ -64,9 +65,7 @@ void OverlapNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
                          const btDispatcherInfo& info) {
   const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  ColliderRecord* a = StandaloneBox(first);
-  ColliderRecord* b = StandaloneBox(second);
-  if (!a || !b || (!a->trigger && !b->trigger)) {
+  if (!IsOverlapOnlyPair(first, second)) {
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     return;
   }
@@ -75,6 +74,8 @@ void OverlapNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
                     HalfExtents(second))) {
     return;
   }
+  auto* a = static_cast<ColliderRecord*>(first.getUserPointer());
+  auto* b = static_cast<ColliderRecord*>(second.getUserPointer());
   if (a->id > b->id) std::swap(a, b);
   static_cast<TriggerDispatcher&>(dispatcher).overlaps.push_back({Key(*a, *b), a, b});
 }
