@@ -110,7 +110,7 @@ void Canvas::PlaceOverlayRoot() const {
   if (t.rotation() != Quaternion::identity()) t.SetRotation(Quaternion::identity());
   const Vector3 scale3{scale, scale, scale};
   if (t.localScale() != scale3) t.SetLocalScale(scale3);
-  if (RectTransform* rt = GetComponent<RectTransform>()) {
+  if (RectTransform* rt = FindUiPart<RectTransform>(gameObject(), UiKind::RectTransform)) {
     rt->anchorMin_ = Vector2::zero();
     rt->anchorMax_ = Vector2::zero();
     rt->pivot_ = Vector2(0.5f, 0.5f);
