@@ -3,6 +3,7 @@
 // graphics API; the GL renderer draws it. An empty sprite name draws a plain colour.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"

@@ -1,8 +1,8 @@
 // A sprite name as the draw list stores it: a handle to the one copy of that name kept for the rest of
 // the run, so that recording, copying and comparing quads allocates nothing once a name has been seen.
-// Only the first use of a name stores it. The names kept are those of pictures actually drawn (icons and
-// text labels), a short string each. Empty stands for a plain colour. Lives on the main thread, like the
-// sprite library.
+// Only the first use of a name stores it, and kept names are never dropped: they are the names of the
+// pictures drawn (icons, and one short "text#N" per text label drawn), tens of bytes each. Empty stands
+// for a plain colour. Lives on the main thread, like the sprite library.
 #pragma once
 
 #include <iosfwd>
@@ -14,10 +14,12 @@ namespace gw {
 class SpriteName {
  public:
   SpriteName() = default;
-  SpriteName(std::string_view name);                                    // NOLINT(google-explicit-constructor)
-  SpriteName(const char* name) : SpriteName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
-  SpriteName(const std::string& name)
-      : SpriteName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
+  // Implicit, so that a quad's sprite is set from any string as before.
+  // NOLINTBEGIN(google-explicit-constructor)
+  SpriteName(std::string_view name);
+  SpriteName(const char* name) : SpriteName(name ? std::string_view(name) : std::string_view()) {}
+  SpriteName(const std::string& name) : SpriteName(std::string_view(name)) {}
+  // NOLINTEND(google-explicit-constructor)
 
   bool empty() const { return name_ == nullptr; }
   // The name; the empty string for a plain colour. Valid for the rest of the run.

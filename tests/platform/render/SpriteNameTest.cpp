@@ -29,6 +29,7 @@ TEST(SpriteNameTest, EmptyMeansPlainColour) {
   EXPECT_EQ(none, SpriteName(""));
   EXPECT_EQ(none, "");
   EXPECT_EQ(none.str(), std::string());
+  EXPECT_TRUE(SpriteName(static_cast<const char*>(nullptr)).empty());
   EXPECT_FALSE(SpriteName("x").empty());
 }
 
