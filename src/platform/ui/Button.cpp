@@ -37,7 +37,7 @@ void Button::Click() {
 
 Graphic* Button::graphic() const {
   if (Graphic* target = targetGraphic.get()) return target;
-  return GetComponent<Graphic>();
+  return FindUiPart<Graphic>(gameObject(), UiKind::Graphic);
 }
 
 void Button::ShowState(ButtonState state) {

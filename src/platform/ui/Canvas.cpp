@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gw {
@@ -17,17 +18,22 @@ Vector2 ScreenSize() {
 
 }  // namespace
 
-std::vector<Ref<Canvas>>& Canvas::Registry() {
-  static std::vector<Ref<Canvas>> canvases;
+std::vector<Canvas*>& Canvas::Registry() {
+  static std::vector<Canvas*> canvases;
   return canvases;
 }
 
 void Canvas::OnEnable() {
-  Registry().emplace_back(this);
+  Registry().push_back(this);
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+  Unlist();
+}
+
+void Canvas::Unlist() {
+  std::vector<Canvas*>& canvases = Registry();
+  if (auto it = std::find(canvases.begin(), canvases.end(), this); it != canvases.end()) canvases.erase(it);
 }
 
 Canvas::Canvas() {
@@ -37,6 +43,7 @@ Canvas::Canvas() {
 
 Canvas::~Canvas() {
   ++generation_;
+  Unlist();  // a canvas destroyed without being disabled first must not stay listed
 }
 
 bool Canvas::isRootCanvas() const {
@@ -49,6 +56,21 @@ bool Canvas::isRootCanvas() const {
     root_ = !FindUiPart<Canvas>(t->gameObject(), UiKind::Canvas);
   }
   return root_;
+}
+
+Canvas::RootGroups Canvas::rootGroups() const {
+  if (groupsCheckedAtGeneration_ == CanvasGroup::generation()) return rootGroups_;
+  groupsCheckedAtGeneration_ = CanvasGroup::generation();
+  rootGroups_ = {};
+  for (const auto& component : gameObject().components()) {
+    if (KindOf(*component) != UiKind::CanvasGroup) continue;
+    if (rootGroups_.first) {
+      rootGroups_.more = true;
+      break;
+    }
+    rootGroups_.first = static_cast<const CanvasGroup*>(component.get());
+  }
+  return rootGroups_;
 }
 
 float Canvas::ScaleForScreen(Vector2 screen, Vector2 reference, float match) {
@@ -88,7 +110,7 @@ void Canvas::PlaceOverlayRoot() const {
   if (t.rotation() != Quaternion::identity()) t.SetRotation(Quaternion::identity());
   const Vector3 scale3{scale, scale, scale};
   if (t.localScale() != scale3) t.SetLocalScale(scale3);
-  if (RectTransform* rt = GetComponent<RectTransform>()) {
+  if (RectTransform* rt = FindUiPart<RectTransform>(gameObject(), UiKind::RectTransform)) {
     rt->anchorMin_ = Vector2::zero();
     rt->anchorMax_ = Vector2::zero();
     rt->pivot_ = Vector2(0.5f, 0.5f);

@@ -23,6 +23,7 @@
 namespace gw {
 
 class Camera;
+class CanvasGroup;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
@@ -84,20 +85,33 @@ class Canvas : public Behaviour {
   static bool ProjectToScreen(const std::array<Vector3, 4>& corners, RenderMode mode, const Camera* camera,
                               Rect& out);
 
-  // Enabled canvases, in the order they were enabled; entries of destroyed canvases read as empty.
-  static const std::vector<Ref<Canvas>>& enabledCanvases() { return Registry(); }
+  // The canvas groups on the canvas's own object: the first one (or null), and whether there are more
+  // (then the object's components tell them in order). Kept between calls until some canvas group is
+  // made or destroyed, so the layout reads one group per hidden canvas and nothing else of its object.
+  struct RootGroups {
+    const CanvasGroup* first = nullptr;
+    bool more = false;
+  };
+  RootGroups rootGroups() const;
+
+  // Active and enabled canvases, in the order they were enabled. A canvas leaves the list when it is
+  // disabled or destroyed.
+  static const std::vector<Canvas*>& enabledCanvases() { return Registry(); }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static std::vector<Ref<Canvas>>& Registry();
+  static std::vector<Canvas*>& Registry();
+  void Unlist();
 
   static inline uint64_t generation_ = 0;  // canvases made or destroyed so far
   mutable uint64_t rootCheckedAtParents_ = ~uint64_t{0};
   mutable uint64_t rootCheckedAtGeneration_ = ~uint64_t{0};
   mutable bool root_ = true;
+  mutable uint64_t groupsCheckedAtGeneration_ = ~uint64_t{0};
+  mutable RootGroups rootGroups_;
 };
 
 }  // namespace gw

@@ -4,6 +4,8 @@
 // A disabled group has no effect.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/UiKind.h"
@@ -12,7 +14,11 @@ namespace gw {
 
 class CanvasGroup : public Behaviour {
  public:
-  CanvasGroup() { SetKindTag(static_cast<uint8_t>(UiKind::CanvasGroup)); }
+  CanvasGroup() {
+    SetKindTag(static_cast<uint8_t>(UiKind::CanvasGroup));
+    ++generation_;
+  }
+  ~CanvasGroup() override { ++generation_; }
   static void Fields(FieldList<CanvasGroup>& f) {
     f.field("alpha", &CanvasGroup::alpha);
     f.field("interactable", &CanvasGroup::interactable);
@@ -24,6 +30,12 @@ class CanvasGroup : public Behaviour {
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
+
+  // Canvas groups made or destroyed so far: what canvases key their cached root groups on.
+  static uint64_t generation() { return generation_; }
+
+ private:
+  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace gw

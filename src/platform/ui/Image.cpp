@@ -56,7 +56,7 @@ void Image::Draw(const GraphicDrawContext& context, DrawListWriter& out) {
     return;
   }
   if (type == ImageType::Simple) {
-    out.Add(rect, Rect(0.f, 0.f, 1.f, 1.f), tint, sprite);
+    out.Add(rect, Rect(0.f, 0.f, 1.f, 1.f), tint, request.sprite);
     return;
   }
   AppendFill(request, out);

@@ -3,10 +3,9 @@
 // strips.
 #pragma once
 
-#include <string_view>
-
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/render/SpriteName.h"
 #include "platform/ui/Image.h"
 
 namespace gw {
@@ -16,7 +15,7 @@ class DrawListWriter;
 struct FillRequest {
   Rect rect;  // pixels, top-left origin
   Color color;
-  std::string_view sprite;
+  SpriteName sprite;
   FillMethod method = FillMethod::Horizontal;
   int origin = 0;
   bool clockwise = true;

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiKind.h"
 
 namespace gw {
 
@@ -19,7 +20,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect, Vector2 anchorMin
 }
 
 const Canvas* RectTransform::OwnOverlayRoot() const {
-  const Canvas* canvas = GetComponent<Canvas>();
+  const Canvas* canvas = FindUiPart<Canvas>(gameObject(), UiKind::Canvas);
   if (!canvas || canvas->renderMode != RenderMode::ScreenSpaceOverlay || !canvas->isRootCanvas())
     return nullptr;
   return canvas;
@@ -38,7 +39,8 @@ RectTransform::ParentLayout RectTransform::LayoutOf(const Rect* parentRect) cons
 
 RectTransform::ParentLayout RectTransform::FindParentLayout() const {
   const Transform* parent = transform().parent();
-  const RectTransform* parentRt = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  const RectTransform* parentRt =
+      parent ? FindUiPart<RectTransform>(parent->gameObject(), UiKind::RectTransform) : nullptr;
   if (!parentRt) return LayoutOf(nullptr);
   const Rect parentRect = parentRt->rect();
   return LayoutOf(&parentRect);
@@ -189,7 +191,7 @@ std::array<Vector3, 4> RectTransform::layoutWorldCorners() const {
 Rect RectTransform::screenRect() const {
   const Canvas* root = nullptr;
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    if (const Canvas* canvas = FindUiPart<Canvas>(t->gameObject(), UiKind::Canvas)) root = canvas;
   }
   if (!root) return Rect{};
   if (root->renderMode == RenderMode::ScreenSpaceOverlay) root->PlaceOverlayRoot();

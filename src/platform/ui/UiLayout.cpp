@@ -39,9 +39,14 @@ bool Hidden(const UiLayout::GroupState& state, const Canvas& canvas) {
 }
 
 // The groups on a root canvas's own object, as the walk starts from them.
-UiLayout::GroupState RootGroups(const GameObject& go) {
+UiLayout::GroupState RootGroups(const Canvas& canvas) {
   UiLayout::GroupState state;
-  for (const auto& component : go.components()) {
+  const Canvas::RootGroups groups = canvas.rootGroups();
+  if (!groups.more) {
+    if (groups.first) Combine(*groups.first, state);
+    return state;
+  }
+  for (const auto& component : canvas.gameObject().components()) {
     if (KindOf(*component) == UiKind::CanvasGroup)
       Combine(static_cast<const CanvasGroup&>(*component), state);
   }
@@ -54,14 +59,15 @@ void UiLayout::CollectPasses(Purpose purpose) {
   passes_.clear();
   camera_ = nullptr;
   bool cameraFound = false;
-  const std::vector<Ref<Canvas>>& canvases = Canvas::enabledCanvases();
+  const std::vector<Canvas*>& canvases = Canvas::enabledCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
-    Canvas* canvas = canvases[i].get();
-    // The canvas's own fields first: the object and its other components are further away in memory.
-    if (!canvas || (purpose == Purpose::Pointers && !canvas->raycasterEnabled)) continue;
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    Canvas* canvas = canvases[i];
+    // Only the canvas's own fields and its cached root group are read for a canvas that is left out:
+    // the object and its other components are further away in memory.
+    if (purpose == Purpose::Pointers && !canvas->raycasterEnabled) continue;
     const bool world = canvas->renderMode == RenderMode::WorldSpace;
-    if (world && Hidden(RootGroups(canvas->gameObject()), *canvas)) continue;
+    if (world && Hidden(RootGroups(*canvas), *canvas)) continue;
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     if (world && !cameraFound) {
       camera_ = Camera::main();
       cameraFound = true;

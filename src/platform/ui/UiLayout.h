@@ -4,7 +4,8 @@
 // the event system needs it: for pointers only the canvases that answer ray casts, for drawing all of
 // them, so the many world-space canvases above cars (which take no taps) are laid out once per frame.
 // Hidden world-space canvases (a transparent group on the root that takes no taps) are left out before
-// sorting. Its storage is reused, so a steady frame allocates nothing.
+// sorting, having cost a read of the canvas and of its cached root group. Its storage is reused, so a
+// steady frame allocates nothing.
 #pragma once
 
 #include <vector>

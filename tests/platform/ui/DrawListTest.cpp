@@ -182,7 +182,7 @@ TEST_F(DrawListTest, PreserveAspectFitsTheSpriteInsideTheRect) {
   SpriteLibrary::Instance().Remove("wide");
 }
 
-// Frames of changing length reuse the quads a shorter frame dropped: each frame's list holds exactly what
+// Frames of changing length reuse one list: each frame's list holds exactly what
 // it drew, nothing of an earlier frame's quads showing through.
 TEST(DrawListWriterTest, ShorterAndLongerFramesListExactlyWhatTheyDrew) {
   DrawList2D list;

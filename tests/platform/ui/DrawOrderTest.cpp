@@ -71,10 +71,18 @@ class DrawOrderTest : public UiTest {
     return canvas;
   }
 
+  // A group on the canvas's own object, as an emoji bubble has.
+  static CanvasGroup& AddGroup(Canvas& canvas, float alpha, bool blocksRaycasts = false) {
+    CanvasGroup& group = canvas.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = alpha;
+    group.blocksRaycasts = blocksRaycasts;
+    return group;
+  }
+
   std::vector<std::string> Drawn() {
     Draw();
     std::vector<std::string> sprites;
-    for (const Quad2D& quad : list.quads) sprites.push_back(quad.sprite);
+    for (const Quad2D& quad : list.quads) sprites.emplace_back(quad.sprite.view());
     return sprites;
   }
 };
@@ -156,6 +164,89 @@ TEST_F(DrawOrderTest, HiddenWorldCanvasesDrawNothingAndKeepTheOthersInOrder) {
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "hidden", "near"}));
   hidden.gameObject().SetActive(false);
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "near"}));
+}
+
+// Emoji bubbles fade in and out on a group on the canvas's own object: every step of the fade draws the
+// canvas in its place with the group's alpha, and only a fully transparent group leaves it out.
+TEST_F(DrawOrderTest, AFadingWorldCanvasDrawsInItsPlaceAtEveryAlpha) {
+  MakeShowing({"first", true, 0, 5});
+  Canvas& bubble = MakeShowing({"bubble", true, 0, 5});
+  MakeShowing({"last", true, 0, 5});
+  CanvasGroup& group = AddGroup(bubble, 1.f);
+  for (const float alpha : {0.f, 0.25f, 1.f, 0.5f, 0.f, 0.75f}) {
+    group.alpha = alpha;
+    const std::vector<std::string> drawn = Drawn();
+    if (alpha <= 0.f) {
+      EXPECT_EQ(drawn, (std::vector<std::string>{"first", "last"})) << alpha;
+      continue;
+    }
+    ASSERT_EQ(drawn, (std::vector<std::string>{"first", "bubble", "last"})) << alpha;
+    EXPECT_FLOAT_EQ(list.quads[1].color.a, alpha);
+  }
+}
+
+// A transparent group hides a world canvas only while it takes no taps on a canvas that answers them.
+TEST_F(DrawOrderTest, ATransparentGroupThatTakesTapsKeepsItsCanvasInTheLayout) {
+  Canvas& canvas = MakeShowing({"tappable", true, 0, 5});
+  CanvasGroup& group = AddGroup(canvas, 0.f, true);
+  EXPECT_EQ(Drawn(), std::vector<std::string>{});
+  Pointer(UiEventSystem::kMousePointerId, {270.f, 480.f}, PointerPhase::Hover);
+  EXPECT_EQ(ui.PointerTarget(UiEventSystem::kMousePointerId), &canvas.transform().GetChild(0).gameObject());
+  group.blocksRaycasts = false;
+  Pointer(UiEventSystem::kMousePointerId, {270.f, 480.f}, PointerPhase::Hover);
+  EXPECT_EQ(ui.PointerTarget(UiEventSystem::kMousePointerId), nullptr);
+}
+
+// The groups on a canvas's object are looked up again when groups come and go, whatever the order.
+TEST_F(DrawOrderTest, GroupsAddedToOrRemovedFromAWorldCanvasAreSeenAtOnce) {
+  MakeShowing({"far", true, 0, 9});
+  Canvas& canvas = MakeShowing({"middle", true, 0, 6});
+  MakeShowing({"near", true, 0, 3});
+  CanvasGroup& shown = AddGroup(canvas, 1.f);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "middle", "near"}));
+
+  CanvasGroup& hiding = AddGroup(canvas, 0.f, true);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "near"}));
+
+  hiding.ignoreParentGroups = true;  // a second group on one object combines after the first
+  hiding.alpha = 0.5f;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "middle", "near"}));
+  hiding.alpha = 0.f;
+  DestroyImmediate(shown);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "near"}));
+  DestroyImmediate(hiding);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"far", "middle", "near"}));
+}
+
+// A hidden world canvas moved under another canvas draws as that canvas's element once shown, and in its
+// own place again once moved out.
+TEST_F(DrawOrderTest, AReparentedHiddenWorldCanvasShowsWhereItNowBelongs) {
+  Canvas& holder = MakeShowing({"holder", true, 0, 9});
+  MakeShowing({"near", true, 0, 3});
+  Canvas& bubble = MakeShowing({"bubble", true, 0, 6});
+  CanvasGroup& group = AddGroup(bubble, 0.f);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"holder", "near"}));
+
+  bubble.transform().SetParent(&holder.transform(), true);
+  group.alpha = 1.f;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"holder", "bubble", "near"}));
+  bubble.transform().SetPosition({0.f, 0.f, -9.f});  // nearer than "near", but still inside "holder"
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"holder", "bubble", "near"}));
+
+  bubble.transform().SetParent(nullptr, true);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"holder", "near", "bubble"}));
+}
+
+// A canvas destroyed while enabled leaves the canvases that draw, and the others keep their order.
+TEST_F(DrawOrderTest, ADestroyedCanvasDrawsNoMore) {
+  MakeShowing({"a", false, 0, 0});
+  Canvas& b = MakeShowing({"b", false, 0, 0});
+  MakeShowing({"c", false, 0, 0});
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a", "b", "c"}));
+  DestroyImmediate(b.gameObject());
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a", "c"}));
+  MakeShowing({"d", false, 0, 0});
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a", "c", "d"}));
 }
 
 }  // namespace

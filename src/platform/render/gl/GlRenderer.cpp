@@ -310,7 +310,7 @@ void GlRenderer::Impl::DrawOverlay(const DrawList2D& overlay, int width, int hei
   BeginQuadPass(Matrix4x4::Ortho(0.f, static_cast<float>(width), static_cast<float>(height), 0.f, -1.f, 1.f));
   Rect clip;
   for (const Quad2D& quad : overlay.quads) {
-    const std::optional<GLuint> texture = TextureFor(quad.sprite);
+    const std::optional<GLuint> texture = TextureFor(quad.sprite.str());
     if (!texture) continue;
     if (!SameClip(quad.clip, clip)) {
       quads_.Flush();
