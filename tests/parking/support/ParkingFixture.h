@@ -22,8 +22,6 @@
 #include "parking/services/PlayerInteractionManager.h"
 #include "parking/services/VehicleManager.h"
 #include "parking/vehicle/VehicleController.h"
-#include "platform/app/Engine.h"
-#include "platform/di/DiContainer.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/InputFeed.h"
 #include "platform/log/Debug.h"
@@ -37,6 +35,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/LevelFixture.h"
 
 namespace ParkingTests {
 
@@ -49,10 +48,8 @@ struct Message {
   gw::Transform* origin = nullptr;
 };
 
-class ParkingFixture : public ::testing::Test {
+class ParkingFixture : public gw::testing::LevelFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
-
   ParkingFixture() {
     engine.AddSystem(input);
     engine.AddSystem(ui);
@@ -86,29 +83,6 @@ class ParkingFixture : public ::testing::Test {
     EventManager::SetWin.Remove(*this, &ParkingFixture::NoteWin);
     EventManager::CreateMassageItem.Remove(*this, &ParkingFixture::NoteMessage);
     EventManager::CreateEmojiItem.Remove(*this, &ParkingFixture::NoteEmoji);
-  }
-
-  // Objects made inside `build` wake together once it returns, with their injected fields filled.
-  template <typename Build>
-  void BuildLevel(Build&& build) {
-    {
-      gw::World::AwakeBarrier barrier(engine.world());
-      build();
-      for (gw::GameObject* root : engine.world().activeScene().GetRootGameObjects()) {
-        for (auto& problem : container.InjectTree(*root)) injectionProblems.push_back(std::move(problem));
-      }
-    }
-    Run(1);
-  }
-
-  void Run(int frames) { engine.Run(frames, kFrame); }
-  void RunSeconds(float seconds) { engine.RunSeconds(seconds, kFrame); }
-
-  static gw::GameObject& Make(std::string name, gw::Vector3 position, gw::Transform* parent = nullptr) {
-    gw::GameObject& object = gw::GameObject::Create(std::move(name));
-    if (parent) object.transform().SetParent(parent, false);
-    object.transform().SetLocalPosition(position);
-    return object;
   }
 
   static gw::BoxCollider& AddBox(gw::GameObject& object, gw::Vector3 size, gw::Vector3 center = {}) {
@@ -242,10 +216,6 @@ class ParkingFixture : public ::testing::Test {
     for (float t = 0.f; t < seconds && (vehicle.state == States::Moving || t < 0.2f); t += kFrame) Run(1);
   }
 
-  static gw::Vector3 Flat(gw::Vector3 v) { return {v.x, 0.f, v.z}; }
-
-  gw::Engine engine{7};
-  gw::DiContainer container;
   gw::InputFeed input;
   gw::UiEventSystem ui{engine.world()};
   gw::Camera* camera = nullptr;
@@ -255,19 +225,11 @@ class ParkingFixture : public ::testing::Test {
   Parking::VehicleManager* moves = nullptr;
   gw::NavGraphHolder* graphs = nullptr;
   gw::MaterialAsset idle, placed, lightGreen, darkGreen, lightRed, darkRed;
-  std::vector<std::string> injectionProblems;
   std::vector<Message> messages;
   std::vector<EmojiTypes> emojis;
   int wins = 0;
 
  private:
-  template <typename T>
-  T& Service(const char* objectName) {
-    T& service = gw::GameObject::Create(objectName).AddComponent<T>();
-    container.BindInstance(service);
-    return service;
-  }
-
   void NoteWin() { ++wins; }
   void NoteMessage(std::string text, gw::Transform* origin) { messages.push_back({std::move(text), origin}); }
   void NoteEmoji(gw::Vector3, EmojiTypes type) { emojis.push_back(type); }

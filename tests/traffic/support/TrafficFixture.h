@@ -17,8 +17,6 @@
 #include "fx/haptics/HapticManager.h"
 #include "fx/sound/SoundManager.h"
 #include "fx/vfx/VfxManager.h"
-#include "platform/app/Engine.h"
-#include "platform/di/DiContainer.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Debug.h"
 #include "platform/nav/PathFollower.h"
@@ -31,6 +29,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/remote/RemoteConfigData.h"
+#include "support/LevelFixture.h"
 #include "traffic/area/CarAreaController.h"
 #include "traffic/car/CarController.h"
 #include "traffic/detection/ColliderDetector.h"
@@ -55,10 +54,8 @@ inline constexpr gw::Vector3 kDetectorSize{0.5f, 0.4f, 0.2f};
 // "Ignore Raycast": the template keeps the dummy and the front detector out of taps and look-ahead rays.
 inline constexpr int kHiddenFromRaysLayer = 2;
 
-class TrafficFixture : public ::testing::Test {
+class TrafficFixture : public gw::testing::LevelFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
-
   TrafficFixture() {
     gw::Random::InitState(11);
     gw::Haptics::Clear();
@@ -96,31 +93,8 @@ class TrafficFixture : public ::testing::Test {
     SetFatalAccidents(false);
   }
 
-  // Objects made inside `build` wake together once it returns, with their injected fields filled.
-  template <typename Build>
-  void BuildLevel(Build&& build) {
-    {
-      gw::World::AwakeBarrier barrier(engine.world());
-      build();
-      for (gw::GameObject* root : engine.world().activeScene().GetRootGameObjects()) {
-        for (auto& problem : container.InjectTree(*root)) injectionProblems.push_back(std::move(problem));
-      }
-    }
-    Run(1);
-  }
-
-  void Run(int frames) { engine.Run(frames, kFrame); }
-  void RunSeconds(float seconds) { engine.RunSeconds(seconds, kFrame); }
-
   static void SetFatalAccidents(bool on) {
     RemoteConfigData::I().carAccidentConfig.value.isFailEnabledOnCarAccident = on;
-  }
-
-  static gw::GameObject& Make(std::string name, gw::Vector3 position, gw::Transform* parent = nullptr) {
-    gw::GameObject& object = gw::GameObject::Create(std::move(name));
-    if (parent) object.transform().SetParent(parent, false);
-    object.transform().SetLocalPosition(position);
-    return object;
   }
 
   static gw::Transform& MakePoint(std::string name, gw::Vector3 position) {
@@ -241,10 +215,6 @@ class TrafficFixture : public ::testing::Test {
     return found;
   }
 
-  static gw::Vector3 Flat(gw::Vector3 v) { return {v.x, 0.f, v.z}; }
-
-  gw::Engine engine{7};
-  gw::DiContainer container;
   gw::Camera* camera = nullptr;
   VehicleManager* vehicles = nullptr;
   PlayManager* play = nullptr;
@@ -252,18 +222,10 @@ class TrafficFixture : public ::testing::Test {
   SoundManager* sound = nullptr;
   HapticManager* haptics = nullptr;
   VfxManager* vfx = nullptr;
-  std::vector<std::string> injectionProblems;
   int wins = 0;
   int loses = 0;
 
  private:
-  template <typename T>
-  T& Service(const char* objectName) {
-    T& service = gw::GameObject::Create(objectName).AddComponent<T>();
-    container.BindInstance(service);
-    return service;
-  }
-
   static gw::GameObject& EffectTemplate(const char* name) {
     gw::GameObject& effect = Make(name, {0.f, -50.f, 0.f});
     return effect;
