@@ -24,7 +24,16 @@ class NotificationHandler : public gw::Behaviour {
 
   static void Fields(gw::FieldList<NotificationHandler>& f);
 
-  // Shows `massage` at the origin's world position + (-0.2, 1, 0); the canvas group of `movingObj` fades
-  // to 0 over `fadeTime` (in-cubic) after kFadeDelay, and the object goes after `LifeTime`.
+  static constexpr float kMaxScreenShare =
+      0.6f;  // of the main camera's width the message may cover, as in play
+
+  // Shows `massage` at the origin's world position + (-0.2, 1, 0), kept on the main camera's screen; the
+  // canvas group of `movingObj` fades to 0 over `fadeTime` (in-cubic) after kFadeDelay, and the object goes
+  // after `LifeTime`.
   void Action(const NotificationItem& item, const std::string& massage, const gw::Transform& originTransform);
+
+ private:
+  // A close camera (the parking grid's) would show the message wider than the screen: it shrinks to
+  // kMaxScreenShare of the width, then slides in from any edge it crosses.
+  void FitOnScreen();
 };

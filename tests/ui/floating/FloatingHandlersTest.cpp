@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FloatingScene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 
 namespace FloatingTests {
 namespace {
@@ -71,6 +73,52 @@ TEST_F(FloatingHandlersTest, AMessageShowsAboveItsOriginAndFadesAfterASecond) {
   scene.RunSeconds(0.5f);
   EXPECT_TRUE(FloatingScene::Live<NotificationHandler>().empty());
 }
+
+struct MessageFitCase {
+  const char* name;
+  float cameraSize;    // half the view height in world units: smaller is closer
+  gw::Vector3 origin;  // the message shows 1 above and 0.2 left of it
+  bool shrinks;
+};
+
+// The message is the shipped one's size (420 x 110 at 0.01): a far camera shows it as it is, a close one
+// (the parking grid's) shrinks it to its share of the screen, and one at an edge is slid back in.
+class MessageOnScreenTest : public ::testing::TestWithParam<MessageFitCase> {};
+
+TEST_P(MessageOnScreenTest, StaysWithinTheScreenAndItsShareOfIt) {
+  FloatingScene scene;
+  const MessageFitCase& c = GetParam();
+  gw::Camera::main()->orthographicSize = c.cameraSize;
+  gw::GameObject& prefab = *scene.container->NotificationItem.prefab;
+  prefab.AddComponent<gw::RectTransform>().SetSizeDelta({420.f, 110.f});
+  prefab.transform().SetLocalScale(gw::Vector3::one() * 0.01f);
+  scene.worldOrigin.transform().SetPosition(c.origin);
+
+  EventManager::CreateMassageItem.Invoke("No valid path", &scene.worldOrigin.transform());
+  const NotificationHandler& message = *FloatingScene::Live<NotificationHandler>().at(0);
+  const gw::Transform& t = message.transform();
+  const float halfWidth = 210.f * t.lossyScale().x;
+  const gw::Camera& camera = *gw::Camera::main();
+  const float left = camera.WorldToScreenPoint(t.position() - t.right() * halfWidth).x;
+  const float right = camera.WorldToScreenPoint(t.position() + t.right() * halfWidth).x;
+  const auto screen = static_cast<float>(gw::Screen::width());
+  EXPECT_GE(left, -0.01f);
+  EXPECT_LE(right, screen + 0.01f);
+  EXPECT_LE(right - left, NotificationHandler::kMaxScreenShare * screen + 0.01f);
+  EXPECT_EQ(t.localScale().x < 0.01f, c.shrinks);
+  EXPECT_FLOAT_EQ(t.position().y, c.origin.y + 1.f) << "still above its origin";
+  if (!c.shrinks && c.origin.x == 0.f) {
+    EXPECT_FLOAT_EQ(t.position().x, -0.2f) << "left where it was when it fits";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floating, MessageOnScreenTest,
+    ::testing::Values(MessageFitCase{"FarCameraCentred", 12.f, {0.f, 0.f, 3.f}, false},
+                      MessageFitCase{"FarCameraAtTheRightEdge", 12.f, {6.f, 0.f, 3.f}, false},
+                      MessageFitCase{"CloseCameraCentred", 3.f, {0.f, 0.f, 3.f}, true},
+                      MessageFitCase{"CloseCameraAtTheLeftEdge", 3.f, {-1.6f, 0.f, 3.f}, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FloatingHandlersTest, ADiamondFliesToTheDiamondCounterAndPaysOnceOnArrival) {
   scene.controller.CreateDiamondItem(&scene.worldOrigin.transform(), 4);
