@@ -99,12 +99,18 @@ void ReportCounters(benchmark::State& state, int cars, long long allocations) {
       benchmark::Counter(frames * cars * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One measured frame, kept out of line so a profiler can count the measured frames alone
+// (valgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(levelcheck::LevelSession& session) {
+  session.runtime().Tick(levelcheck::LevelSession::kFrame);
+}
+
 void BM_TrafficFrame(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
   levelcheck::LevelSession session(gw::RunOptions::DefaultAssetsDir(), 0);
   const std::vector<CarAreaController*> areas = BuildStressLevel(session, cars);
   const long long allocationsBefore = benchsupport::AllocationCount();
-  for (auto _ : state) session.runtime().Tick(levelcheck::LevelSession::kFrame);
+  for (auto _ : state) MeasuredFrame(session);
   const long long allocations = benchsupport::AllocationCount() - allocationsBefore;
   int moving = 0;
   for (const CarAreaController* area : areas) {
@@ -112,6 +118,8 @@ void BM_TrafficFrame(benchmark::State& state) {
   }
   if (moving != cars) state.SkipWithError("not every car was still driving at the end");
   ReportCounters(state, cars, allocations);
+  state.counters["broadphase_pairs"] = gw::PhysicsWorld::Current().broadphasePairCount();
+  state.counters["trigger_pairs"] = gw::PhysicsWorld::Current().triggerPairCount();
 }
 
 // ---------------------------------------------------------------- the physics floor
@@ -202,6 +210,7 @@ class FloorWorld {
     for (int r = 0; r < rays; ++r) CastFromNextTrigger();
   }
   int overlaps() const { return overlaps_; }
+  int broadphasePairs() { return broadphase_.getOverlappingPairCache()->getNumOverlappingPairs(); }
 
  private:
   void Add(const FloorCollider& c) {
@@ -287,6 +296,7 @@ void BM_TrafficFloor(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(load.colliders.size());
   state.counters["rays_per_step"] = load.raysPerStep;
   state.counters["overlaps"] = floor.overlaps();
+  state.counters["broadphase_pairs"] = floor.broadphasePairs();
 }
 
 // Enabling N cars: instantiating, injecting and waking them and their first frame, on a fresh session

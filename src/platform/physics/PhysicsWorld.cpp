@@ -87,6 +87,10 @@ int PhysicsWorld::triggerPairCount() const {
   return static_cast<int>(impl_->pairs.size());
 }
 
+int PhysicsWorld::broadphasePairCount() const {
+  return impl_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
+}
+
 // ---------------------------------------------------------------- components
 
 void PhysicsWorld::Register(Collider& collider) {

@@ -78,6 +78,8 @@ class PhysicsWorld final : public EngineSystem {
   int bodyCount() const;
   // Trigger pairs overlapping after the last step.
   int triggerPairCount() const;
+  // Candidate pairs the broadphase holds now (their bounds overlap): what each step's narrow phase visits.
+  int broadphasePairCount() const;
   // Ray casts answered since the world was made (closest and all-hits alike): lets a benchmark replay the
   // game's query load on its own.
   long long rayCastCount() const { return rayCasts_; }
