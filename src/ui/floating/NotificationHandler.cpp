@@ -1,7 +1,6 @@
 #include "ui/floating/NotificationHandler.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

@@ -24,8 +24,8 @@ class NotificationHandler : public gw::Behaviour {
 
   static void Fields(gw::FieldList<NotificationHandler>& f);
 
-  static constexpr float kMaxScreenShare =
-      0.6f;  // of the main camera's width the message may cover, as in play
+  // The most of the screen's width a message covers: about as wide as it shows over the roads.
+  static constexpr float kMaxScreenShare = 0.6f;
 
   // Shows `massage` at the origin's world position + (-0.2, 1, 0), kept on the main camera's screen; the
   // canvas group of `movingObj` fades to 0 over `fadeTime` (in-cubic) after kFadeDelay, and the object goes
