@@ -4,6 +4,7 @@
 
 #include "platform/app/desktop/FramePresenter.h"
 #include "platform/app/desktop/PngFile.h"
+#include "platform/app/desktop/PortraitViewport.h"
 #include "platform/app/desktop/ScriptKeyEvents.h"
 #include "platform/app/run/Application.h"
 #include "platform/app/run/RunEvents.h"
@@ -33,8 +34,8 @@ DesktopApp::DesktopApp(RunOptions options)
       window_(options_.width, options_.height, kWindowTitle),
       runtime_(options_),
       input_(runtime_.input()) {
-  UpdateSurfaceSize();
   presenter_ = std::make_unique<FramePresenter>(runtime_.world(), runtime_.uiEvents());
+  UpdateSurfaceSize();
   runtime_.engine().AddSystem(*presenter_);
   if (options_.devMenu) {
     devMenu_.AttachRenderer();
@@ -58,8 +59,10 @@ void DesktopApp::UpdateSurfaceSize() {
   int pixelHeight = 0;
   window_.WindowSize(windowWidth, windowHeight);
   window_.DrawableSize(pixelWidth, pixelHeight);
-  Screen::SetSize(pixelWidth, pixelHeight);
-  input_.SetWindowSize(windowWidth, windowHeight, pixelWidth, pixelHeight);
+  const PortraitViewport viewport = FitPortrait(pixelWidth, pixelHeight);
+  Screen::SetSize(viewport.width, viewport.height);
+  if (presenter_) presenter_->SetViewportLeft(viewport.left);
+  input_.SetWindowSize(windowWidth, windowHeight, pixelWidth, pixelHeight, viewport.left, viewport.width);
   devMenu_.SetDisplaySize(windowWidth, windowHeight, pixelWidth, pixelHeight);
 }
 

@@ -22,6 +22,8 @@ class FramePresenter : public EngineSystem {
   // Draws the world as it stands now and reads the picture back, top row first.
   Bitmap Capture();
   const GlRenderer& renderer() const { return renderer_; }
+  // The Screen's place in the window, in pixels from its left edge (see PortraitViewport.h).
+  void SetViewportLeft(int leftPx) { renderer_.SetViewportLeft(leftPx); }
 
  private:
   World& world_;

@@ -100,17 +100,24 @@ KeyCode KeyCodeFromScancode(int sdlScancode) {
   return KeyCode::None;
 }
 
-void SdlInputBridge::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+void SdlInputBridge::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight,
+                                   int viewportLeft, int viewportWidth) {
   if (windowWidth <= 0 || windowHeight <= 0) return;
   scaleX_ = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
   scaleY_ = static_cast<float>(pixelHeight) / static_cast<float>(windowHeight);
   pixelHeight_ = pixelHeight;
+  viewportLeft_ = viewportLeft;
+  viewportWidth_ = viewportWidth;
 }
 
 Vector2 SdlInputBridge::ToPixels(int x, int y) const {
-  const float px = static_cast<float>(x) * scaleX_;
+  const float px = static_cast<float>(x) * scaleX_ - static_cast<float>(viewportLeft_);
   const float py = static_cast<float>(y) * scaleY_;
   return {px, static_cast<float>(pixelHeight_ - 1) - py};
+}
+
+bool SdlInputBridge::InViewport(Vector2 pixels) const {
+  return viewportWidth_ < 0 || (pixels.x >= 0.f && pixels.x < static_cast<float>(viewportWidth_));
 }
 
 bool SdlInputBridge::Handle(const SDL_Event& event) {
@@ -130,8 +137,12 @@ bool SdlInputBridge::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       const int button = MouseButtonFromSdl(event.button.button);
       if (button < 0) return false;
-      feed_.PushPointer(ToPixels(event.button.x, event.button.y));
-      feed_.PushMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+      const Vector2 pixels = ToPixels(event.button.x, event.button.y);
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      // The bars show nothing to tap; a release there still ends a press that began on the game.
+      if (down && !InViewport(pixels)) return true;
+      feed_.PushPointer(pixels);
+      feed_.PushMouseButton(button, down);
       return true;
     }
     default:

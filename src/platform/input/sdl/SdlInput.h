@@ -21,18 +21,24 @@ class SdlInputBridge {
  public:
   explicit SdlInputBridge(InputFeed& feed) : feed_(feed) {}
 
-  // Window size in SDL's window units and in drawable pixels (they differ on high-density screens).
-  void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+  // Window size in SDL's window units and in drawable pixels (they differ on high-density screens), and
+  // the game's viewport in drawable pixels when it is narrower than the window: pointer positions are
+  // given from the viewport's corner, and a press on the bars beside it is dropped.
+  void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight, int viewportLeft = 0,
+                     int viewportWidth = -1);
   // Pushes what the event means for input; false for events input does not use.
   bool Handle(const SDL_Event& event);
 
  private:
   Vector2 ToPixels(int x, int y) const;
+  bool InViewport(Vector2 pixels) const;
 
   InputFeed& feed_;
   float scaleX_ = 1.f;
   float scaleY_ = 1.f;
   int pixelHeight_ = 960;
+  int viewportLeft_ = 0;
+  int viewportWidth_ = -1;  // the whole window
 };
 
 }  // namespace gw

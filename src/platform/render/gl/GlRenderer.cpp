@@ -65,7 +65,7 @@ class GlRenderer::Impl {
     glUseProgram(0);
   }
 
-  void RenderFrame(World& world, int width, int height, const DrawList2D& overlay);
+  void RenderFrame(World& world, int left, int width, int height, const DrawList2D& overlay);
   const RenderStats& stats() const { return stats_; }
 
  private:
@@ -108,10 +108,10 @@ class GlRenderer::Impl {
   RenderStats stats_;
 };
 
-void GlRenderer::Impl::RenderFrame(World& world, int width, int height, const DrawList2D& overlay) {
+void GlRenderer::Impl::RenderFrame(World& world, int left, int width, int height, const DrawList2D& overlay) {
   stats_ = {};
   quads_.ResetStats();
-  glViewport(0, 0, width, height);
+  glViewport(left, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
 
@@ -344,14 +344,14 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::RenderFrame(World& world, int widthPx, int heightPx, const DrawList2D& overlay) {
   if (widthPx <= 0 || heightPx <= 0) return;
-  impl_->RenderFrame(world, widthPx, heightPx, overlay);
+  impl_->RenderFrame(world, viewportLeft_, widthPx, heightPx, overlay);
 }
 
 Bitmap GlRenderer::ReadPixels(int widthPx, int heightPx) const {
   if (widthPx <= 0 || heightPx <= 0) return {};
   Bitmap bitmap(widthPx, heightPx);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+  glReadPixels(viewportLeft_, 0, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
   // GL reads bottom row first; bitmaps keep the top row first.
   const size_t row = static_cast<size_t>(widthPx) * 4;
   std::vector<uint8_t> swap(row);

@@ -32,10 +32,13 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Draws into the current framebuffer, `widthPx` x `heightPx` pixels.
+  // Draws into the current framebuffer, `widthPx` x `heightPx` pixels from the viewport's left edge.
   void RenderFrame(World& world, int widthPx, int heightPx, const DrawList2D& overlay);
-  // The current framebuffer's pixels, top row first (for a window, call it before swapping buffers).
+  // The viewport's pixels, top row first (for a window, call it before swapping buffers).
   Bitmap ReadPixels(int widthPx, int heightPx) const;
+  // Where the picture starts in the framebuffer, in pixels from its left edge (0 unless the window
+  // pillar-boxes the game); whatever lies outside is cleared to the first camera's background.
+  void SetViewportLeft(int leftPx) { viewportLeft_ = leftPx; }
   // GL_RENDERER, for example "llvmpipe (LLVM 15.0.6, 256 bits)".
   std::string RendererName() const;
   const RenderStats& stats() const;
@@ -43,6 +46,7 @@ class GlRenderer {
  private:
   class Impl;
   std::unique_ptr<Impl> impl_;
+  int viewportLeft_ = 0;
 };
 
 }  // namespace gw

@@ -91,6 +91,25 @@ TEST_F(SdlInputTest, HighDensityWindowsScaleToPixels) {
   EXPECT_EQ(Input::mousePosition(), Vector3(200, 959, 0));
 }
 
+// A wide window pillar-boxes the game into a 720-pixel column starting 240 pixels in.
+TEST_F(SdlInputTest, APillarBoxedGameReadsPointersFromItsColumnAndIgnoresPressesOnTheBars) {
+  bridge.SetWindowSize(1200, 960, 1200, 960, 240, 720);
+  Button(SDL_BUTTON_LEFT, true, 100, 500);  // on the left bar
+  engine.Run(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+
+  Button(SDL_BUTTON_LEFT, true, 250, 500);
+  engine.Run(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector3(10, 459, 0));
+
+  Button(SDL_BUTTON_LEFT, false, 1100, 500);  // dragged onto the right bar and let go there
+  engine.Run(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "a press that began on the game still ends";
+  EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 TEST_F(SdlInputTest, OtherEventsAreLeftAlone) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
