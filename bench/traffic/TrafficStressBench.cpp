@@ -210,7 +210,7 @@ class FloorWorld {
     for (int r = 0; r < rays; ++r) CastFromNextTrigger();
   }
   int overlaps() const { return overlaps_; }
-  int broadphasePairs() { return broadphase_.getOverlappingPairCache()->getNumOverlappingPairs(); }
+  int broadphasePairs() const { return broadphase_.getOverlappingPairCache()->getNumOverlappingPairs(); }
 
  private:
   void Add(const FloorCollider& c) {

@@ -34,7 +34,8 @@ namespace {
 struct ScreenSpan {
   float left = 0.f;
   float right = 0.f;
-  bool visible = false;  // both ends in front of the camera
+  bool visible = false;    // both ends in front of the camera
+  bool rightwards = true;  // the message's right axis points right on screen (not so for a turned camera)
 };
 
 // Where the ends of the message's width land on the screen, in pixels.
@@ -42,7 +43,7 @@ ScreenSpan SpanOnScreen(const gw::Camera& camera, const gw::Transform& message, 
   const gw::Vector3 half = message.right() * (width * 0.5f * message.lossyScale().x);
   const gw::Vector3 a = camera.WorldToScreenPoint(message.position() - half);
   const gw::Vector3 b = camera.WorldToScreenPoint(message.position() + half);
-  return {std::min(a.x, b.x), std::max(a.x, b.x), a.z > 0.f && b.z > 0.f};
+  return {std::min(a.x, b.x), std::max(a.x, b.x), a.z > 0.f && b.z > 0.f, b.x >= a.x};
 }
 
 }  // namespace
@@ -64,11 +65,8 @@ void NotificationHandler::FitOnScreen() {
   if (span.left < 0.f) shiftPx = -span.left;
   if (span.right > screenWidth) shiftPx = screenWidth - span.right;
   if (shiftPx == 0.f) return;
-  // The message's right axis may point left on screen (a camera turned round): slide by the on-screen way.
-  const gw::Vector3 rightEnd = camera->WorldToScreenPoint(transform().position() + transform().right());
-  const float towardsScreenRight =
-      rightEnd.x >= camera->WorldToScreenPoint(transform().position()).x ? 1.f : -1.f;
   const float worldPerPixel = width * transform().lossyScale().x / (span.right - span.left);
+  const float towardsScreenRight = span.rightwards ? 1.f : -1.f;
   transform().SetPosition(transform().position() +
                           transform().right() * (shiftPx * worldPerPixel * towardsScreenRight));
 }

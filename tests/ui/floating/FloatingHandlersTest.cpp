@@ -2,6 +2,8 @@
 // appear, how they move and fade, what they pay on arrival and when they go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FloatingScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -79,6 +81,7 @@ struct MessageFitCase {
   float cameraSize;    // half the view height in world units: smaller is closer
   gw::Vector3 origin;  // the message shows 1 above and 0.2 left of it
   bool shrinks;
+  bool turned = false;  // the camera looks back along -z: the message's right shows to the left
 };
 
 // The message is the shipped one's size (420 x 110 at 0.01): a far camera shows it as it is, a close one
@@ -89,6 +92,11 @@ TEST_P(MessageOnScreenTest, StaysWithinTheScreenAndItsShareOfIt) {
   FloatingScene scene;
   const MessageFitCase& c = GetParam();
   gw::Camera::main()->orthographicSize = c.cameraSize;
+  if (c.turned) {
+    gw::Transform& view = gw::Camera::main()->transform();
+    view.SetPosition({0.f, 0.f, 16.f});
+    view.SetRotation(gw::Quaternion::Euler(0.f, 180.f, 0.f));
+  }
   gw::GameObject& prefab = *scene.container->NotificationItem.prefab;
   prefab.AddComponent<gw::RectTransform>().SetSizeDelta({420.f, 110.f});
   prefab.transform().SetLocalScale(gw::Vector3::one() * 0.01f);
@@ -99,8 +107,10 @@ TEST_P(MessageOnScreenTest, StaysWithinTheScreenAndItsShareOfIt) {
   const gw::Transform& t = message.transform();
   const float halfWidth = 210.f * t.lossyScale().x;
   const gw::Camera& camera = *gw::Camera::main();
-  const float left = camera.WorldToScreenPoint(t.position() - t.right() * halfWidth).x;
-  const float right = camera.WorldToScreenPoint(t.position() + t.right() * halfWidth).x;
+  const float a = camera.WorldToScreenPoint(t.position() - t.right() * halfWidth).x;
+  const float b = camera.WorldToScreenPoint(t.position() + t.right() * halfWidth).x;
+  const float left = std::min(a, b);
+  const float right = std::max(a, b);
   const auto screen = static_cast<float>(gw::Screen::width());
   EXPECT_GE(left, -0.01f);
   EXPECT_LE(right, screen + 0.01f);
@@ -117,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MessageFitCase{"FarCameraCentred", 12.f, {0.f, 0.f, 3.f}, false},
                       MessageFitCase{"FarCameraAtTheRightEdge", 12.f, {6.f, 0.f, 3.f}, false},
                       MessageFitCase{"CloseCameraCentred", 3.f, {0.f, 0.f, 3.f}, true},
-                      MessageFitCase{"CloseCameraAtTheLeftEdge", 3.f, {-1.6f, 0.f, 3.f}, true}),
+                      MessageFitCase{"CloseCameraAtTheLeftEdge", 3.f, {-1.6f, 0.f, 3.f}, true},
+                      MessageFitCase{"TurnedCameraAtItsLeftEdge", 12.f, {6.f, 0.f, 3.f}, false, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FloatingHandlersTest, ADiamondFliesToTheDiamondCounterAndPaysOnceOnArrival) {
